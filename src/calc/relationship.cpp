@@ -1,0 +1,3 @@
+#include "calc/relationship.h"
+
+void cast_relationship_charts() {}

@@ -1,0 +1,3 @@
+#include "chartio/writer.h"
+
+bool write_chart_files() { return false; }

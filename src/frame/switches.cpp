@@ -1,0 +1,3 @@
+#include "frame/switches.h"
+
+bool process_switches(int, char**) { return true; }

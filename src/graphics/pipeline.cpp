@@ -1,0 +1,3 @@
+#include "graphics/pipeline.h"
+
+bool run_graphics() { return true; }

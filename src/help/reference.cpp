@@ -1,0 +1,3 @@
+#include "help/reference.h"
+
+bool show_reference_displays() { return false; }
