@@ -271,3 +271,23 @@ TEST_F(GlyphsTest, EveryFigureMatchesTheReferencePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GlyphsDeathTest, AnUnknownDirectionIsABadDraw) {
+  EXPECT_EXIT(
+      {
+        draw_turtle("R2X", 0, 0);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "Zodivane: Bad draw.");
+  // Inside the prompt loop the error returns; the rest of the figure is dropped.
+  Settings saved = settings;
+  settings.prompt_loop = true;
+  PixelSet pixels = render(1, [] { draw_turtle("R2XR5", 0, 0); });
+  settings = saved;
+  EXPECT_EQ(pixels, row(0, 2, 0));
+  free_canvas();
+}
+
+}  // namespace
