@@ -325,12 +325,17 @@ TEST_F(Planets, EveryCentreAndFarDateGivesNumbers) {
 
 TEST_F(Planets, EditedOrbitsWithoutAnEllipseGiveNumbers) {
   // Orbital elements typed in by hand: no semi-major axis, an eccentricity
-  // beyond 1, an orbit that coincides with the Earth's.
+  // beyond 1, an orbit that coincides with the Earth's, numbers too large
+  // for a double's arithmetic, and the words "inf" and "nan" read as reals.
   orbital_elements[orbital_element_record(5)][ELEMENT_A] = 0.0;
   orbital_elements[orbital_element_record(6)][ELEMENT_E0] = 1.5;
   orbital_elements[orbital_element_record(7)][ELEMENT_A] = -3.0;
   orbital_elements[orbital_element_record(8)] = orbital_elements[0];
-  for (int centre : {0, 1, 5, 8}) {
+  orbital_elements[orbital_element_record(9)][ELEMENT_A] = 1e300;
+  orbital_elements[orbital_element_record(11)][ELEMENT_M1] = INFINITY;
+  orbital_elements[orbital_element_record(12)][ELEMENT_W0] = NAN;
+  orbital_elements[orbital_element_record(13)][ELEMENT_E0] = NAN;
+  for (int centre : {0, 1, 5, 8, 9, 12}) {
     for (bool relative : {false, true}) {
       settings.center_object = centre;
       settings.listing_relative_speed = relative;
