@@ -33,6 +33,10 @@ BODIES = [
     ("8", 9, "Neptune"),
     ("9", 10, "Pluto"),
     ("D", 11, "Chiron"),
+    ("F", 12, "Ceres"),
+    ("G", 13, "Pallas"),
+    ("H", 14, "Juno"),
+    ("I", 15, "Vesta"),
     ("m", 16, "Node"),
 ]
 
