@@ -127,8 +127,8 @@ TEST(DecanPosition, MapsEachDecanOntoItsElement) {
       {15.0, 135.0},   // second decan of Aries: 15 Leo
       {25.0, 255.0},   // third decan of Aries: 15 Sagittarius
       {5.0, 15.0},     // first decan stays in its sign, stretched threefold
-      {355.0, 315.0},  // third decan of Pisces: 15 Scorpio
-      {130.0, 210.0},  // Leo 10: the first degree of the second decan, 0 Sagittarius
+      {355.0, 225.0},  // third decan of Pisces: 15 Scorpio
+      {130.0, 240.0},  // Leo 10, the start of its second decan: 0 Sagittarius
   };
   for (const auto& c : cases) EXPECT_NEAR(decan_position(c[0]), c[1], 1e-9) << c[0];
 }
@@ -143,24 +143,27 @@ TEST_F(ListingTest, HeaderLayouts) {
       {"Test", "Here",
        "Zodivane 5.40 chart for Test\nTue Aug  1, 1995  6:30pm (DT -8:00 GMT) Here 122:20W 47:36N\n"},
       {"Test", "",
-       "Zodivane 5.40 chart for Test\nTue Aug  1, 1995  6:30pm (DT -8:00 GMT)  122:20W 47:36N\n"},
+       "Zodivane 5.40 chart for Test\nTue Aug  1, 1995  6:30pm (DT -8:00 GMT) 122:20W 47:36N\n"},
       {"", "Here",
        "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT)\nHere 122:20W 47:36N\n"},
-      {"", "", "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT)  122:20W 47:36N\n"},
+      {"", "", "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT) 122:20W 47:36N\n"},
       // A name that starts with a byte of 128 or more is a name all the same.
       {"\xC3\x96" "d\xC3\xB6n", "",
        "Zodivane 5.40 chart for \xC3\x96" "d\xC3\xB6n\n"
-       "Tue Aug  1, 1995  6:30pm (DT -8:00 GMT)  122:20W 47:36N\n"},
+       "Tue Aug  1, 1995  6:30pm (DT -8:00 GMT) 122:20W 47:36N\n"},
   };
   for (const Case& c : cases) {
     chart_slots[SLOT_MAIN].name = c.name;
     chart_slots[SLOT_MAIN].location = c.location;
     EXPECT_EQ(capture(print_chart_header), std::string(c.text));
   }
+  // A one-digit longitude is padded by its three-character degree field.
+  chart_slots[SLOT_MAIN].name = "";
+  chart_slots[SLOT_MAIN].longitude = -2.21;
   chart_slots[SLOT_MAIN].daylight = 0.5;
   chart_slots[SLOT_MAIN].zone = -5.30;
   EXPECT_EQ(capture(print_chart_header),
-            std::string("Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (AT +5:30 GMT)  122:20W "
+            std::string("Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (AT +5:30 GMT)   2:21E "
                         "47:36N\n"));
   settings.relationship = 2;
   EXPECT_EQ(capture(print_chart_header), std::string("Zodivane 5.40 chart (Composite)\n"));
@@ -172,7 +175,7 @@ TEST_F(ListingTest, WithoutNameOrPlaceTheRowsStartOneLineLower) {
   chart_slots[SLOT_MAIN].name = "";
   chart_slots[SLOT_MAIN].location = "";
   std::string text = capture(print_listing);
-  std::string first = "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT)  122:20W 47:36N\n";
+  std::string first = "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT) 122:20W 47:36N\n";
   std::string rows = expected("listing_default.txt");
   std::size_t header_end = rows.find('\n') + 1;
   EXPECT_EQ(text, first + rows.substr(0, header_end) + "\n" + rows.substr(header_end));
