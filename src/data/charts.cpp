@@ -1,0 +1,22 @@
+#include "data/charts.h"
+
+std::array<ChartRecord, CHART_SLOT_COUNT> chart_slots = INITIAL_CHART_SLOTS;
+std::array<PositionSet, POSITION_SET_COUNT> position_sets = {};
+
+double julian_centuries = 0.0;
+double chart_day_number = 0.0;
+double progression_jd = 0.0;
+double zodiac_offset = 0.0;
+double midheaven = 0.0;
+double ascendant = 0.0;
+double ramc = 0.0;
+double obliquity = 0.0;
+std::array<double, BASE_OBJECT_COUNT> space_x = {};
+std::array<double, BASE_OBJECT_COUNT> space_y = {};
+std::array<double, BASE_OBJECT_COUNT> space_z = {};
+
+std::array<std::int32_t, STAR_COUNT + 1> star_order = [] {
+  std::array<std::int32_t, STAR_COUNT + 1> order{};
+  for (int k = 1; k <= STAR_COUNT; k++) order[k] = k;
+  return order;
+}();

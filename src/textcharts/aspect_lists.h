@@ -1,0 +1,24 @@
+// The aspect list and the midpoint list with their summaries, and the
+// aspect line shared by every list of aspects, midpoints, transits and events.
+#pragma once
+
+constexpr int ASPECT_SLOTS = 19;  // counts by aspect number 0..18
+constexpr int SIGN_SLOTS = 13;    // counts by sign number 1..12
+
+// Given objects i and j, aspect k and the signed orb in minutes of arc;
+// returns the power in thousandths: the mean influence of the two objects
+// times the aspect's influence, falling linearly to 0 at the edge of the orb.
+int aspect_power(int i, int j, int k, int orb_minutes);
+
+void print_aspect_list();
+void print_midpoint_list();
+void print_aspect_summary(const int* aspect_counts, const int* object_counts, int count,
+                          double power_sum);
+void print_midpoint_summary(const int* sign_counts, int count, long span_sum);
+
+// Prints object1 in sign1, the aspect (or -1 sign entry, -2 station, 0 "with"
+// or "&") and object2 in sign2; motions are positive direct, 0 stationary,
+// negative retrograde. mode is the list letter ('a', 'm', 't', 'T', 'e', 'u',
+// 'U', 'D', 'A', 'M', ...). No newline; the last colour stays set.
+void print_aspect_line(int object1, int sign1, int motion1, int aspect, int object2, int sign2,
+                       int motion2, char mode);
