@@ -36,11 +36,13 @@ bool valid_day(int day, int month, int year) {
   int last = valid_month(month) ? days_in_month(month, year) : 31;
   return day >= 1 && day <= last;
 }
-// A clock time in H.MM: -2 < t < 24 and fewer than 60 minutes.
+// A clock time in H.MM: -2 < t < 24 and fewer than 60 minutes. The minutes
+// are compared with a margin far below a second, since 12.60 is stored as
+// 12.5999999999999996 and its fraction would otherwise pass for 59 minutes.
 bool valid_time(double time) {
   if (!(time > -2.0 && time < 24.0)) return false;
   double magnitude = std::fabs(time);
-  return magnitude - std::floor(magnitude) < 0.60;
+  return magnitude - std::floor(magnitude) < 0.60 - 1.0e-9;
 }
 bool valid_offset(double hours) { return hours >= -24.0 && hours <= 24.0; }
 bool valid_longitude(double degrees) { return degrees >= -180.0 && degrees <= 180.0; }

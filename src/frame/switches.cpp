@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/angles.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "frame/chart_switches.h"
