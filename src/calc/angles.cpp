@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "data/tables.h"
+
 
 namespace {
 
@@ -228,6 +230,18 @@ void julian_day_to_date(double jd, bool gregorian, int& month, int& day, int& ye
 void day_number_to_date(double day_number, int& month, int& day, int& year) {
     double hours;
     julian_day_to_date(day_number, day_number >= FIRST_GREGORIAN_DAY, month, day, year, hours);
+}
+
+char dignity_letter(int object, int sign) {
+    if (object < 0 || object > 40) return ' ';
+    int opposite = wrap_house(sign + 6);
+    int ruler = object_rulers[object], co_ruler = object_co_rulers[object];
+    if (ruler == sign || co_ruler == sign) return 'R';
+    if (ruler == opposite || co_ruler == opposite) return 'F';
+    int exaltation = object_exaltations[object];
+    if (exaltation == sign) return 'e';
+    if (exaltation == opposite) return 'd';
+    return '-';
 }
 
 int text_length(const char* text) { return static_cast<int>(std::strlen(text)); }

@@ -1,3 +1,348 @@
 #include "calc/cast.h"
 
-double cast_chart() { return 0.0; }
+#include <array>
+#include <cmath>
+
+#include "calc/angles.h"
+#include "calc/ephemeris.h"
+#include "calc/houses.h"
+#include "calc/planets.h"
+#include "data/charts.h"
+#include "data/settings.h"
+#include "data/tables.h"
+
+namespace {
+
+// Object numbers the cast handles by name.
+constexpr int OBJ_EARTH = 0;
+constexpr int OBJ_SUN = 1;
+constexpr int OBJ_MOON = 2;
+constexpr int OBJ_NODE = 16;
+constexpr int OBJ_LILITH = 17;  // the south node when no ephemeris is used
+constexpr int OBJ_FORTUNE = 18;
+constexpr int OBJ_VERTEX = 19;
+constexpr int OBJ_EAST_POINT = 20;
+constexpr int OBJ_ASCENDANT = 21;  // the first of the twelve cusp objects
+constexpr int OBJ_NADIR = 24;
+constexpr int OBJ_DESCENDANT = 27;
+constexpr int OBJ_MIDHEAVEN = 30;
+constexpr int OBJ_LAST_CUSP = 32;
+constexpr int LAST_EPHEMERIS_OBJECT = 17;
+
+// The latitude is kept a hair off the poles, where the house formulas
+// divide by zero.
+constexpr double LATITUDE_LIMIT = 89.9999;
+// Fixed obliquity of the equatorial display and of the star catalogue,
+// 23.4457889 degrees, in radians.
+constexpr double CATALOGUE_OBLIQUITY = 0.4092062118580066;
+// Conventional daily motions without ephemeris files, radians per day: the
+// mean node 0.053 degrees backwards, the Moon 12.5 degrees forwards.
+constexpr double MEAN_NODE_VELOCITY = -0.0009250245035569946;
+constexpr double MEAN_MOON_VELOCITY = 0.2181661564992912;
+
+PositionSet& current_set() { return position_sets[SET_CURRENT]; }
+
+// Given a longitude in degrees and the cusps of the current set; returns its
+// proportional place within its house h laid onto the sign of the same
+// number, degrees 0..360.
+double flipped_position(double longitude, int h) {
+    const PositionSet& set = current_set();
+    double width = arc_distance(set.cusp[h], set.cusp[wrap_house(h + 1)]);
+    // Two cusps on one point make an empty house: its content sits at its start.
+    double fraction = width > 0.0 ? arc_distance(set.cusp[h], longitude) / width : 0.0;
+    return fraction * 30.0 + 30.0 * (h - 1);
+}
+
+// Turns the current set into flipped houses: each object's house becomes its
+// sign and its place in the house its place in the sign; the cusps follow.
+void flip_houses() {
+    PositionSet& set = current_set();
+    for (int i = 0; i < OBJECT_COUNT; ++i) {
+        int h = set.house[i];
+        set.house[i] = static_cast<std::uint8_t>(wrap_house(static_cast<int>(set.longitude[i]) / 30 + 1));
+        set.longitude[i] = flipped_position(set.longitude[i], h);
+    }
+    // All twelve new cusps come from the old ones.
+    std::array<double, SIGN_COUNT + 1> new_cusp = set.cusp;
+    for (int i = 1; i <= SIGN_COUNT; ++i) {
+        double point = 30.0 * (i - 1);
+        new_cusp[i] = flipped_position(point, house_of(point));
+    }
+    set.cusp = new_cusp;
+}
+
+}  // namespace
+
+double prepare_chart_time() {
+    ChartRecord& chart = chart_slots[SLOT_CURRENT];
+    chart.time = hm_to_decimal(chart.time) + hm_to_decimal(chart.zone) - hm_to_decimal(chart.daylight);
+    chart.longitude = hm_to_decimal(chart.longitude);
+    double latitude = hm_to_decimal(chart.latitude);
+    if (latitude > LATITUDE_LIMIT) latitude = LATITUDE_LIMIT;
+    if (latitude < -LATITUDE_LIMIT) latitude = -LATITUDE_LIMIT;
+    chart.latitude = latitude / DEGREES_PER_RADIAN;
+
+    chart_day_number = day_number(chart.month, chart.day, chart.year);
+    double j = chart_day_number + chart.time / 24.0;
+    // Secondary progression: one day of motion for each progression_days
+    // days of life.
+    if (settings.progress && !settings.solar_arc) j += (progression_jd - j) / settings.progression_days;
+    // The day number scale runs half a day ahead of the Julian day.
+    double t = (j - 2415020.5) / 36525.0;
+    julian_centuries = t;
+
+    obliquity = (23.452294 - 0.0130125 * t) / DEGREES_PER_RADIAN;
+    // The nutation terms of the sidereal correction: the Moon's node and
+    // twice the Sun's mean longitude, from arc-seconds.
+    double node = normalize_degrees((933060.0 - 6962911.0 * t + 7.5 * t * t) / 3600.0);
+    double twice_sun = (259205536.0 * t + 2013816.0) / 3600.0;
+    double s = (17.23 * std::sin(node / DEGREES_PER_RADIAN) + 1.27 * std::sin(twice_sun / DEGREES_PER_RADIAN) -
+                (5025.64 + 1.11 * t) * t - 84038.27) /
+               3600.0;
+    zodiac_offset = settings.sidereal_offset + (settings.sidereal ? s : 0.0);
+    return s;
+}
+
+void compute_vertex(double& vertex) {
+    const ChartRecord& chart = chart_slots[SLOT_CURRENT];
+    double t = julian_centuries;
+    // Greenwich sidereal time at 0 h in hours, plus the Greenwich hours, as
+    // an angle, less the west longitude.
+    ramc = normalize_degrees((6.6460656 + 2400.0513 * t + 0.0000258 * t * t + chart.time) * 15.0 - chart.longitude) /
+           DEGREES_PER_RADIAN;
+    // The Vertex is the western point where the prime vertical meets the
+    // ecliptic: the Ascendant of the co-latitude, a half circle around.
+    double p = HALF_PI - std::fabs(chart.latitude);
+    if (chart.latitude < 0.0) p = -p;
+    double v = rotate_longitude(p, ramc + PI, -obliquity);
+    vertex = normalize_degrees((v + HALF_PI) * DEGREES_PER_RADIAN + zodiac_offset);
+}
+
+double meridian_longitude(double right_ascension) {
+    double m = std::atan(std::tan(right_ascension) / std::cos(obliquity));
+    if (m < 0.0) m += PI;
+    if (right_ascension > PI) m += PI;
+    return normalize_degrees(m * DEGREES_PER_RADIAN + zodiac_offset);
+}
+
+double compute_midheaven() { return meridian_longitude(ramc); }
+
+double compute_ascendant() {
+    double latitude = chart_slots[SLOT_CURRENT].latitude;
+    double a = angle_of_vector(-std::sin(ramc) * std::cos(obliquity) - std::tan(latitude) * std::sin(obliquity),
+                               std::cos(ramc));
+    return normalize_degrees(a * DEGREES_PER_RADIAN + zodiac_offset);
+}
+
+double compute_east_point() {
+    double a = angle_of_vector(-std::sin(ramc) * std::cos(obliquity), std::cos(ramc));
+    return normalize_degrees(a * DEGREES_PER_RADIAN + zodiac_offset);
+}
+
+int house_of(double longitude) {
+    const PositionSet& set = current_set();
+    // Half an arc-second forward: a point on a cusp belongs to the house
+    // that begins there.
+    double x = normalize_degrees(longitude + 1.0 / 7200.0);
+    for (int i = 1; i <= 11; ++i) {
+        double a = set.cusp[i], b = set.cusp[wrap_house(i + 1)];
+        if (a <= b) {
+            if (a <= x && x < b) return i;
+        } else if (x >= a || x < b) {
+            return i;  // the house spans 0 degrees Aries
+        }
+    }
+    return 12;
+}
+
+void place_all_in_houses() {
+    PositionSet& set = current_set();
+    for (int i = 0; i < OBJECT_COUNT; ++i) set.house[i] = static_cast<std::uint8_t>(house_of(set.longitude[i]));
+}
+
+double navamsa_position(double longitude) {
+    int sign = static_cast<int>(longitude) / 30 + 1;
+    double degree = longitude - 30.0 * (sign - 1);
+    // 0 for fire, 3 for earth, 2 for air, 1 for water signs.
+    int element = ((sign - 1) & 3) ^ (((sign - 1) & 1) * 2);
+    int ninth = static_cast<int>(degree * 0.3);
+    // Fire counts from Aries, earth from Capricorn, air from Libra, water
+    // from Cancer.
+    int navamsa_sign = wrap_house(ninth + 3 * element + 1);
+    return 30.0 * (navamsa_sign - 1) + degree;
+}
+
+void compute_ephemeris_objects() {
+    PositionSet& set = current_set();
+    const bool heliocentric = settings.center_object != 0;
+    const double jd = julian_centuries * 36525.0 + 2415020.0;
+    std::array<bool, LAST_EPHEMERIS_OBJECT + 1> answered{};
+    for (int i = 1; i <= LAST_EPHEMERIS_OBJECT; ++i) {
+        if (object_restricted[i] && i > OBJ_MOON) continue;
+        if (i >= 12 && i <= 15 && settings.no_asteroid_ephemeris) continue;
+        double l, b, v, r;
+        if (!ephemeris_position(i, jd, heliocentric, l, b, v, r)) continue;
+        answered[i] = true;
+        set.longitude[i] = normalize_degrees(l + zodiac_offset);
+        set.latitude[i] = b;
+        set.velocity[i] = v / DEGREES_PER_RADIAN;
+        // The rectangular coordinates stay in the tropical frame of the
+        // formula planets, so that a change of centre adds the offset once.
+        spherical_to_rect(r, l, b, space_x[i], space_y[i], space_z[i]);
+    }
+    // A heliocentric ephemeris answers the Earth where the Sun is asked for.
+    // When it had no answer, the formula positions are in place already.
+    if (answered[OBJ_SUN]) {
+        if (heliocentric) {
+            set.longitude[OBJ_EARTH] = set.longitude[OBJ_SUN];
+            set.latitude[OBJ_EARTH] = set.latitude[OBJ_SUN];
+            set.velocity[OBJ_EARTH] = set.velocity[OBJ_SUN];
+            space_x[OBJ_EARTH] = space_x[OBJ_SUN];
+            space_y[OBJ_EARTH] = space_y[OBJ_SUN];
+            space_z[OBJ_EARTH] = space_z[OBJ_SUN];
+            set.longitude[OBJ_SUN] = set.latitude[OBJ_SUN] = set.velocity[OBJ_SUN] = 0.0;
+            space_x[OBJ_SUN] = space_y[OBJ_SUN] = space_z[OBJ_SUN] = 0.0;
+        } else {
+            set.longitude[OBJ_EARTH] = set.latitude[OBJ_EARTH] = set.velocity[OBJ_EARTH] = 0.0;
+            space_x[OBJ_EARTH] = space_y[OBJ_EARTH] = space_z[OBJ_EARTH] = 0.0;
+        }
+    }
+    // Any other centre: the heliocentric answers are moved onto it.
+    const int centre = settings.center_object;
+    if (centre > 1 && centre <= LAST_EPHEMERIS_OBJECT && answered[centre]) {
+        double cx = space_x[centre], cy = space_y[centre], cz = space_z[centre];
+        for (int i = 0; i <= LAST_EPHEMERIS_OBJECT; ++i) {
+            if (i == centre || object_restricted[i]) continue;
+            if (!answered[i] && !(i == OBJ_EARTH && answered[OBJ_SUN])) continue;
+            space_x[i] -= cx;
+            space_y[i] -= cy;
+            space_z[i] -= cz;
+            rect_to_ecliptic(i, 0.0);
+        }
+        set.longitude[centre] = set.latitude[centre] = set.velocity[centre] = 0.0;
+        space_x[centre] = space_y[centre] = space_z[centre] = 0.0;
+    }
+}
+
+double cast_chart() {
+    ChartRecord& chart = chart_slots[SLOT_CURRENT];
+    PositionSet& set = current_set();
+
+    // Local mean time: the zone of the longitude. It stays in the slot.
+    if (std::fabs(chart.zone) == ZONE_LOCAL_MEAN) chart.zone = decimal_to_hm(hm_to_decimal(chart.longitude) / 15.0);
+    const ChartRecord saved = chart;
+
+    double s = 0.0;
+    if (chart.month == NO_TIME_SPACE) {
+        // Positions read from a file: only the display transforms apply.
+        midheaven = set.longitude[OBJ_MIDHEAVEN];
+        ascendant = set.longitude[OBJ_ASCENDANT];
+        zodiac_offset = settings.sidereal_offset;
+    } else {
+        set.longitude.fill(0.0);
+        set.latitude.fill(0.0);
+        set.velocity.fill(1.0);
+        s = prepare_chart_time();
+
+        double vertex;
+        compute_vertex(vertex);
+        // Geodetic houses turn with the geographic longitude alone.
+        if (settings.geodetic_houses) ramc = normalize_degrees(-chart.longitude) / DEGREES_PER_RADIAN;
+        midheaven = compute_midheaven();
+        ascendant = compute_ascendant();
+
+        compute_houses(settings.house_system);
+        compute_planets();
+
+        if (!(object_restricted[OBJ_MOON] && object_restricted[OBJ_NODE] && object_restricted[OBJ_LILITH] &&
+              object_restricted[OBJ_FORTUNE])) {
+            compute_moon_and_node(set.longitude[OBJ_MOON], set.latitude[OBJ_MOON], set.longitude[OBJ_NODE],
+                                  set.latitude[OBJ_NODE]);
+            set.velocity[OBJ_NODE] = -1.0;
+        }
+        if (settings.use_ephemeris) {
+            compute_ephemeris_objects();
+        } else {
+            set.longitude[OBJ_LILITH] = normalize_degrees(set.longitude[OBJ_NODE] + 180.0);
+            set.velocity[OBJ_NODE] = set.velocity[OBJ_LILITH] = MEAN_NODE_VELOCITY;
+            set.velocity[OBJ_MOON] = MEAN_MOON_VELOCITY;
+        }
+
+        // Part of Fortune: Ascendant plus Moon minus Sun, reversed at night
+        // (Sun below the horizon) unless the night rule says otherwise.
+        double d = set.longitude[OBJ_MOON] - set.longitude[OBJ_SUN];
+        bool night = settings.night_parts_mode == -1 ||
+                     (settings.night_parts_mode == 0 && house_of(set.longitude[OBJ_SUN]) <= 6);
+        if (night) d = -d;
+        set.longitude[OBJ_FORTUNE] = normalize_degrees(ascendant + d);
+        set.longitude[OBJ_VERTEX] = vertex;
+        set.longitude[OBJ_EAST_POINT] = compute_east_point();
+
+        for (int i = 1; i <= SIGN_COUNT; ++i) set.longitude[OBJ_ASCENDANT - 1 + i] = set.cusp[i];
+        if (!settings.cusps_as_house_positions) {
+            set.longitude[OBJ_ASCENDANT] = ascendant;
+            set.longitude[OBJ_MIDHEAVEN] = midheaven;
+            set.longitude[OBJ_DESCENDANT] = normalize_degrees(ascendant + 180.0);
+            set.longitude[OBJ_NADIR] = normalize_degrees(midheaven + 180.0);
+        }
+        // The points turn with the Earth: one turn a day.
+        for (int i = OBJ_FORTUNE; i <= OBJ_LAST_CUSP; ++i) set.velocity[i] = TWO_PI;
+    }
+
+    // Stars precess from the catalogue; a sidereal chart keeps them fixed.
+    if (settings.include_stars != 0) compute_stars(settings.sidereal ? 0.0 : -s);
+
+    if (settings.right_ascension) {
+        for (int i = 0; i < OBJECT_COUNT; ++i) {
+            if (object_restricted[i]) continue;
+            double l = (set.longitude[i] - zodiac_offset + settings.sidereal_offset) / DEGREES_PER_RADIAN;
+            double b = set.latitude[i] / DEGREES_PER_RADIAN;
+            rotate_coordinates(l, b, CATALOGUE_OBLIQUITY);
+            set.longitude[i] = l * DEGREES_PER_RADIAN;
+            set.latitude[i] = b * DEGREES_PER_RADIAN;
+        }
+    }
+
+    // Solar arc: one degree for each progression_days days of life.
+    if (settings.progress && settings.solar_arc) {
+        double arc = (progression_jd - chart_day_number) / settings.progression_days;
+        for (int i = 0; i < OBJECT_COUNT; ++i) set.longitude[i] = normalize_degrees(set.longitude[i] + arc);
+        for (int i = 1; i <= SIGN_COUNT; ++i) set.cusp[i] = normalize_degrees(set.cusp[i] + arc);
+    }
+
+    if (settings.harmonic > 1) {
+        for (int i = 0; i < OBJECT_COUNT; ++i)
+            set.longitude[i] = normalize_degrees(settings.harmonic * set.longitude[i]);
+    }
+
+    // An object on the Ascendant (positive) or the Midheaven (negative) turns
+    // the cusps; the angles themselves keep their values.
+    const int k = settings.object_on_angle;
+    if (k != 0 && k > -OBJECT_COUNT && k < OBJECT_COUNT) {
+        double d = k > 0 ? set.longitude[k] - ascendant : set.longitude[-k] - midheaven;
+        for (int i = 1; i <= SIGN_COUNT; ++i) set.cusp[i] = normalize_degrees(set.cusp[i] + d);
+    }
+
+    // A forced position is stored as its longitude plus 360.
+    for (int i = 0; i < OBJECT_COUNT; ++i) {
+        double f = forced_positions[i];
+        if (f == 0.0) continue;
+        set.longitude[i] = f - 360.0;
+        set.latitude[i] = 0.0;
+        set.velocity[i] = 0.0;
+    }
+
+    place_all_in_houses();
+    if (settings.flip_houses) flip_houses();
+    if (settings.decan) {
+        for (int i = 0; i < OBJECT_COUNT; ++i) set.longitude[i] = decan_position(set.longitude[i]);
+        place_all_in_houses();
+    }
+    if (settings.navamsa) {
+        for (int i = 0; i < OBJECT_COUNT; ++i) set.longitude[i] = navamsa_position(set.longitude[i]);
+        place_all_in_houses();
+    }
+
+    chart = saved;
+    return julian_centuries;
+}

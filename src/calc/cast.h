@@ -1,5 +1,48 @@
 // Casting one chart from slot 0 into position set 0.
 #pragma once
 
-// Casts chart_slots[SLOT_CURRENT]; returns julian_centuries.
+// Casts chart_slots[SLOT_CURRENT] into position_sets[SET_CURRENT] and the
+// single values of the last cast; returns julian_centuries. Leaves slot 0 as
+// it found it, except that a zone of magnitude 24 (local mean time) is
+// replaced for good by the longitude's zone. Allocates nothing and prints
+// nothing, apart from the house-system warning beyond the polar circles.
 double cast_chart();
+
+// ---- The steps of the cast (they expect slot 0 in its converted form) ----
+
+// Converts slot 0 in place to decimal Greenwich hours, decimal degrees of
+// longitude and a latitude in radians (within 89.9999 degrees of the
+// equator), and sets chart_day_number, julian_centuries, obliquity and
+// zodiac_offset. Returns the sidereal correction in degrees.
+double prepare_chart_time();
+// Sets ramc (radians) from the sidereal time and returns in vertex the
+// longitude of the Vertex, degrees, offset included.
+void compute_vertex(double& vertex);
+// Returns the longitude of the Midheaven (degrees, offset included) from
+// ramc and obliquity.
+double compute_midheaven();
+// Given a right ascension in radians; returns, in degrees with the zodiac
+// offset, the ecliptic longitude that culminates at it (the Midheaven of
+// that sidereal time).
+double meridian_longitude(double right_ascension);
+// Returns the longitude of the Ascendant (degrees, offset included) from
+// ramc, obliquity and slot 0's latitude.
+double compute_ascendant();
+// Returns the longitude of the East Point (the Ascendant at the equator),
+// degrees, offset included.
+double compute_east_point();
+// Given a longitude in degrees; returns the house 1..12 of the current
+// position set it falls in. A point exactly on a cusp is in the house that
+// begins there.
+int house_of(double longitude);
+// Places all 88 objects of the current position set in their houses.
+void place_all_in_houses();
+// Given a longitude in degrees; returns its decan position (the 10-degree
+// third of the sign expanded onto the sign of the same element).
+double decan_position(double longitude);
+// Given a longitude in degrees; returns its navamsa position (the ninth of
+// the sign names the sign; the degree within the sign stays).
+double navamsa_position(double longitude);
+// Replaces objects 1..17 of the current position set by ephemeris positions
+// where the ephemeris answers; the formula positions stay elsewhere.
+void compute_ephemeris_objects();

@@ -3,8 +3,10 @@
 
 #include <cstdio>
 
-// Opens name through the data-file search; mode 0 reads text, 1 reads binary,
-// 2 writes text, 3 writes binary. Returns null when nothing was found.
+// Opens name through the data-file search: the name as given, then in the
+// directories named by "ZDVN5.40", "ZODIVANE" and "ZDVN", then in
+// "~/zodivane". Mode 0 reads text silently, 1 reads text and reports a file
+// not found, 2 reads binary silently. Returns null when nothing was found.
 std::FILE* open_data_file(const char* name, int mode);
 // Runs every line of a command file as switches; true when all were accepted.
 bool run_command_file(const char* name, std::FILE* stream);

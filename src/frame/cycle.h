@@ -18,6 +18,9 @@ extern std::array<const char*, MACRO_COUNT> macro_table;
 void run_action();
 void reset_cycle_state();
 void exit_program(int code);
+// Ends the program with status |code| whatever settings.no_exit says; used
+// where nothing more can be read (end of input at a prompt).
+[[noreturn]] void leave_program(int code);
 int prompt_command_line(char* line, char** words);
 int split_command_line(char* line, char** words);
 bool run_switch_string(const char* text);

@@ -47,7 +47,11 @@ void report_not_allowed(const char* name);
 void report_unknown_switch(const char* word);
 void report_ephemeris_error(const char* file_name, long position);
 
+// size bytes from the heap (release with std::free); none when memory runs
+// out, after the warning "Not enough memory for <what>" when what is given.
+void* allocate_memory(long size, const char* what);
+
 // A copy of text that stays valid for the rest of the run; never null.
 const char* persist_string(const char* text);
-// The file name part of path.
+// The file name part of path, without its extension; valid until the next call.
 const char* program_base_name(const char* path);

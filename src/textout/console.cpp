@@ -1,34 +1,131 @@
+// The paged console writer. Every display character passes through
+// print_text, which keeps the column and line counts that clipping and the
+// scrolling pause depend on.
 #include "textout/console.h"
 
 #include <cstdarg>
 #include <string>
 
-// Placeholder writer until the paged console lands.
+#include "data/settings.h"
+#include "frame/cycle.h"
+#include "frame/parse.h"
+
 std::FILE* text_out = stdout;
 int text_column = 0;
 int text_line_count = 0;
 
-void print_text(const char* text) { std::fputs(text, text_out); }
+namespace {
+
+// The pause after a full page on the console. Only the first character of
+// the answer counts; the answer "k" switches colours and special
+// characters together.
+void pause_scrolling() {
+  const bool color_was = settings.ansi_color;
+  settings.ansi_color = false;  // the prompt itself prints without colour
+  char answer[INPUT_LINE_SIZE];
+  read_input_line("Press return to continue scrolling", answer);
+  settings.ansi_color = color_was;
+  text_line_count = 0;
+  switch (answer[0]) {
+    case '.':
+    case 'q':
+      exit_program(2);  // returns only when exits are disabled
+      break;
+    case '8':
+      settings.clip_text = !settings.clip_text;
+      break;
+    case 'Q':
+      settings.page_rows = 0;
+      break;
+    case 'k':
+      if (settings.ansi_color) set_text_color(-1);
+      settings.ansi_color = !settings.ansi_color;
+      settings.ansi_chars = settings.ansi_chars == 0 ? 1 : 0;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void print_text(const char* text) {
+  if (text == nullptr) return;
+  for (const char* p = text; *p != '\0'; ++p) {
+    const char ch = *p;
+    if (ch != '\n') {
+      ++text_column;
+      // The column counts dropped characters too, so the rest of a clipped
+      // line stays dropped up to its newline.
+      if (settings.clip_text && text_column >= settings.screen_columns) continue;
+    } else {
+      ++text_line_count;
+      text_column = 0;
+    }
+    std::fputc(static_cast<unsigned char>(ch), text_out);
+    if (ch == '\n' && text_out == stdout && settings.page_rows > 0 &&
+        text_line_count >= settings.page_rows) {
+      pause_scrolling();
+    }
+  }
+}
+
 void print_formatted(const char* format, ...) {
   va_list args;
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
-  int size = std::vsnprintf(nullptr, 0, format, copy);
+  const int size = std::vsnprintf(nullptr, 0, format, copy);
   va_end(copy);
-  std::string buffer(static_cast<std::size_t>(size > 0 ? size : 0) + 1, '\0');
+  if (size <= 0) {
+    va_end(args);
+    return;
+  }
+  std::string buffer(static_cast<std::size_t>(size) + 1, '\0');
   std::vsnprintf(buffer.data(), buffer.size(), format, args);
   va_end(args);
   print_text(buffer.c_str());
 }
+
 void print_char(int ch) {
-  char text[2] = {static_cast<char>(ch), 0};
+  const char text[2] = {static_cast<char>(ch), '\0'};
+  if (text[0] == '\0') return;  // a terminator would end the text at once
   print_text(text);
 }
+
 void print_char_repeated(int ch, int count) {
   for (int i = 0; i < count; ++i) print_char(ch);
 }
-void print_to_screen(const char* text) { print_text(text); }
-void set_text_color(int) {}
-void print_notice(const char* text) { std::fprintf(stderr, "%s\n", text); }
-void print_warning(const char* text) { std::fprintf(stderr, "%s\n", text); }
+
+void print_to_screen(const char* text) {
+  std::FILE* const saved = text_out;
+  text_out = stdout;
+  print_text(text);
+  text_out = saved;
+}
+
+void set_text_color(int color) {
+  if (!settings.ansi_color || color == -2) return;
+  // Escape characters take no room on the screen: they neither count towards
+  // clipping nor move the column.
+  const int saved_column = text_column;
+  text_column = 0;
+  if (color == -1) {
+    print_formatted("%c[0m", 27);
+  } else {
+    print_formatted("%c[%c;%dm", 27, color > 7 ? '1' : '0', 30 + (color & 7));
+  }
+  text_column = saved_column;
+}
+
+void print_notice(const char* text) {
+  set_text_color(11);  // Yellow
+  std::fprintf(stderr, "%s\n", text);
+  set_text_color(-1);
+}
+
+void print_warning(const char* text) {
+  set_text_color(9);  // Red
+  std::fprintf(stderr, "%s\n", text);
+  set_text_color(-1);
+}

@@ -262,3 +262,21 @@ TEST(Helpers, TextsAndBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Helpers, DignityLetter) {
+    struct Case {
+        int object, sign;
+        char letter;
+    } cases[] = {
+        {1, 5, 'R'},  {1, 11, 'F'}, {1, 1, 'e'},  {1, 7, 'd'},  {1, 2, '-'},
+        // Mars rules Aries and co-rules Scorpio: both falls come before the
+        // exaltation in Capricorn.
+        {5, 1, 'R'},  {5, 8, 'R'},  {5, 7, 'F'},  {5, 2, 'F'},  {5, 10, 'e'}, {5, 4, 'd'},
+        {41, 5, ' '}, {87, 1, ' '},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dignity_letter(c.object, c.sign), c.letter) << c.object << " in " << c.sign;
+}
+
+}  // namespace

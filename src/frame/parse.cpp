@@ -1,0 +1,330 @@
+// The value parsers, the question routines, the error reports and the two
+// string helpers.
+#include "frame/parse.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <iterator>
+#include <new>
+#include <string>
+
+#include "data/settings.h"
+#include "data/tables.h"
+#include "frame/cycle.h"
+#include "textout/console.h"
+
+namespace {
+
+// Printf-style formatting into a string sized to the result.
+std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string format_text(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int size = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text;
+  if (size > 0) {
+    text.assign(static_cast<std::size_t>(size) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<std::size_t>(size));
+  }
+  va_end(args);
+  return text;
+}
+
+// A copy of text without the leading and trailing characters of code 32 or
+// below (blanks, tabs, line ends).
+std::string trimmed_copy(const char* text) {
+  if (text == nullptr) return {};
+  const auto* begin = reinterpret_cast<const unsigned char*>(text);
+  const unsigned char* end = begin + std::strlen(text);
+  while (begin < end && *begin <= 32) ++begin;
+  while (end > begin && end[-1] <= 32) --end;
+  return std::string(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
+}
+
+bool is_lower(char ch) { return ch >= 'a' && ch <= 'z'; }
+bool is_upper(char ch) { return ch >= 'A' && ch <= 'Z'; }
+bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+char to_upper(char ch) { return is_lower(ch) ? static_cast<char>(ch - 'a' + 'A') : ch; }
+char to_lower(char ch) { return is_upper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// Compares the three-letter key with the first three characters of name;
+// position loose (1 or 2, or -1 for none) is compared without regard to case.
+bool key_matches(const char* key, const char* name, int loose) {
+  if (name == nullptr) return false;
+  for (int i = 0; i < 3; ++i) {
+    if (name[i] == '\0') return false;
+    if (i == loose ? to_lower(name[i]) != to_lower(key[i]) : name[i] != key[i]) return false;
+  }
+  return true;
+}
+
+// The number a name key stands for in the list of kind, or -1.
+int lookup_name(const char* key, int kind) {
+  switch (kind) {
+    case KIND_MONTH:
+      for (int i = 1; i <= 12; ++i)
+        if (key_matches(key, month_names[i], -1)) return i;
+      break;
+    case KIND_OBJECT:
+      for (int i = 1; i < OBJECT_COUNT; ++i)
+        if (key_matches(key, object_names[i], -1)) return i;
+      // Object 17 is known by both of its names, whichever it carries now.
+      if (key_matches(key, "Lil", -1) || key_matches(key, "S.n", -1)) return 17;
+      break;
+    case KIND_ASPECT:
+      for (int i = 1; i <= ASPECT_COUNT; ++i)
+        if (key_matches(key, aspect_abbrevs[i], 1)) return i;
+      break;
+    case KIND_SYSTEM:
+      for (int i = 0; i < 15; ++i)
+        if (key_matches(key, house_system_names[i], -1)) return i;
+      break;
+    case KIND_SIGN:
+      for (int i = 1; i <= 12; ++i)
+        if (key_matches(key, sign_names[i], -1)) return i;
+      break;
+    case KIND_COLOR:
+      for (int i = 0; i < 16; ++i)
+        if (key_matches(key, color_names[i], 2)) return i;
+      break;
+    default:
+      break;
+  }
+  return -1;
+}
+
+// The leading integer of text (an optional sign and digits), 0 when there is
+// none; values beyond the range of int are held at its ends.
+int leading_int(const std::string& text) {
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str()) return 0;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+// The leading decimal number of text: an optional sign, digits, an optional
+// fraction and an optional exponent; 0 when there is none. Only this plain
+// form is read (no hexadecimal, no "INF" or "NAN").
+double leading_real(const std::string& text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < n && is_digit(text[i])) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && is_digit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0.0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    std::size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < n && is_digit(text[j])) {
+      while (j < n && is_digit(text[j])) ++j;
+      i = j;
+    }
+  }
+  return std::strtod(text.substr(0, i).c_str(), nullptr);
+}
+
+// Names and locations kept for the rest of the run. A deque never moves its
+// elements, so the texts handed out stay where they are.
+std::deque<std::string>& kept_strings() {
+  static std::deque<std::string> strings;
+  return strings;
+}
+
+}  // namespace
+
+int parse_named_int(const char* text, int kind) {
+  const std::string copy = trimmed_copy(text);
+  if (copy.size() >= 3) {
+    const char key[4] = {to_upper(copy[0]), to_lower(copy[1]), to_lower(copy[2]), '\0'};
+    const int found = lookup_name(key, kind);
+    if (found >= 0) return found;
+  }
+  int value = leading_int(copy);
+  if (kind == KIND_YEAR && !copy.empty()) {
+    // "44BC", "44 B.C." and "44b" all name the year before the era's first
+    // year count: 1 BC is year 0.
+    std::size_t i = copy.size();
+    if (i > 0 && copy[i - 1] == '.') --i;
+    if (i > 0 && (copy[i - 1] == 'c' || copy[i - 1] == 'C')) --i;
+    if (i > 0 && copy[i - 1] == '.') --i;
+    if (i > 0 && (copy[i - 1] == 'b' || copy[i - 1] == 'B')) {
+      value = value == INT_MIN ? INT_MAX : 1 - value;
+    }
+  }
+  return value;
+}
+
+double parse_real_value(const char* text, int kind) {
+  std::string copy = trimmed_copy(text);
+  for (char& ch : copy) ch = ch == ':' ? '.' : to_upper(ch);
+  if (kind == KIND_TIME && !copy.empty()) {
+    if (copy[0] == 'N') return 12.0;  // noon
+    if (copy[0] == 'M') return 0.0;   // midnight
+  }
+  if (kind == KIND_DAYLIGHT && !copy.empty()) {
+    if (copy[0] == 'D' || copy[0] == 'Y' || copy[0] == 'T') return 1.0;
+    if (copy[0] == 'S' || copy[0] == 'N' || copy[0] == 'F') return 0.0;
+  }
+  if (kind == KIND_ZONE) {
+    for (std::size_t i = 0; i < std::size(zone_names); ++i)
+      if (copy == zone_names[i]) return zone_offsets[i];
+  }
+  bool negate = false;
+  if (kind == KIND_LONGITUDE || kind == KIND_LATITUDE) {
+    // The direction letter stands for the decimal point: "122W20" is 122.20,
+    // and east longitudes and south latitudes are negative.
+    for (char& ch : copy) {
+      if (is_upper(ch)) {
+        negate = ch == 'E' || ch == 'S';
+        ch = '.';
+        break;
+      }
+    }
+  }
+  if (copy.empty() || !(is_digit(copy[0]) || copy[0] == '+' || copy[0] == '-' || copy[0] == '.'))
+    return NO_VALUE;
+  double value = leading_real(copy);
+  // A number too large for a double is no number the callers could check.
+  if (!std::isfinite(value)) return NO_VALUE;
+  if (negate) value = -value;
+  if (kind == KIND_TIME) {
+    std::size_t i = copy.size();
+    if (i > 0 && copy[i - 1] == '.') --i;
+    if (i > 0 && copy[i - 1] == 'M') --i;
+    if (i > 0 && copy[i - 1] == '.') --i;
+    if (i > 0) {
+      if (copy[i - 1] == 'A' && value >= 12.0) value -= 12.0;
+      else if (copy[i - 1] == 'P' && value < 12.0) value += 12.0;
+    }
+  }
+  return value;
+}
+
+void read_input_line(const char* prompt, char* buffer) {
+  std::FILE* const saved = text_out;
+  text_out = stdout;
+  print_text(prompt);
+  set_text_color(11);  // Yellow
+  print_text(" > ");
+  set_text_color(-1);
+  std::fflush(stdout);
+  // At most 254 characters are kept; the rest of a longer line is read and
+  // dropped, so that it is not taken for the answer to the next question.
+  std::size_t length = 0;
+  int ch = std::fgetc(stdin);
+  if (ch == EOF) {
+    text_out = saved;
+    exit_program(2);
+    // Exits may be disabled, but nothing more can ever be read: leave anyway.
+    leave_program(2);
+  }
+  while (ch != EOF && ch != '\n') {
+    if (length < INPUT_LINE_SIZE - 2) buffer[length++] = static_cast<char>(ch);
+    ch = std::fgetc(stdin);
+  }
+  while (length > 0 && static_cast<unsigned char>(buffer[length - 1]) <= 31) --length;
+  buffer[length] = '\0';
+  text_out = saved;
+  text_column = 0;
+}
+
+int ask_int(const char* prompt, int low, int high, int kind) {
+  char answer[INPUT_LINE_SIZE];
+  for (;;) {
+    read_input_line(prompt, answer);
+    const int value = parse_named_int(answer, kind);
+    if (value >= low && value <= high) return value;
+    print_warning(format_text("Value %d out of range from %d to %d.", value, low, high).c_str());
+  }
+}
+
+double ask_real(const char* prompt, double low, double high, int kind) {
+  char answer[INPUT_LINE_SIZE];
+  for (;;) {
+    read_input_line(prompt, answer);
+    const double value = parse_real_value(answer, kind);
+    if (value >= low && value <= high) return value;
+    print_warning(format_text("Value %.0f out of range from %.0f to %.0f.", value, low, high).c_str());
+  }
+}
+
+void report_error(const char* message) {
+  set_text_color(9);  // Red
+  std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, message);
+  exit_program(-1);
+  set_text_color(-1);
+}
+
+void report_too_few(const char* name) {
+  report_error(format_text("Too few options to switch %c%s", '-', name).c_str());
+}
+
+void report_out_of_range(int value, const char* name) {
+  report_error(format_text("Value %d passed to switch %c%s out of range.\n", value, '-', name).c_str());
+}
+
+void report_not_allowed(const char* name) {
+  report_error(format_text("The switch %c%s is not allowed now.\n", '-', name).c_str());
+}
+
+void report_unknown_switch(const char* word) {
+  report_error(format_text("Unknown switch '%s'", word).c_str());
+}
+
+void report_ephemeris_error(const char* file_name, long position) {
+  if (position < 0) {
+    print_warning(format_text("Ephemeris file %s not found.\n", file_name).c_str());
+  } else {
+    print_warning(format_text("Seek error in file %s at position %ld.\n", file_name, position).c_str());
+  }
+}
+
+void* allocate_memory(long size, const char* what) {
+  void* block = size >= 0 ? std::malloc(size > 0 ? static_cast<std::size_t>(size) : 1) : nullptr;
+  if (block == nullptr && what != nullptr) {
+    print_warning(format_text("%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, what, size).c_str());
+  }
+  return block;
+}
+
+const char* persist_string(const char* text) {
+  if (text == nullptr) return "";
+  if (args_persist) return text;
+  try {
+    return kept_strings().emplace_back(text).c_str();
+  } catch (const std::bad_alloc&) {
+    print_warning(format_text("%s: Not enough near memory for string (%d bytes).", PROGRAM_NAME,
+                              static_cast<int>(std::strlen(text) + 1))
+                      .c_str());
+    // Names and locations are never null: the empty text stands in.
+    return "";
+  }
+}
+
+const char* program_base_name(const char* path) {
+  static std::string base;
+  if (path == nullptr) path = "";
+  const char* start = std::strrchr(path, '/');
+  start = start != nullptr ? start + 1 : path;
+  base = start;
+  const std::size_t dot = base.rfind('.');
+  if (dot != std::string::npos && dot > 0) base.resize(dot);
+  return base.c_str();
+}
