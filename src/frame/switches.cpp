@@ -21,10 +21,11 @@ bool return_search = false;
 
 namespace {
 
-// Macros run macros and chart files read chart files; past this depth a
-// further "_M", "_i" or "_r" is refused instead of recursing until the stack
-// runs out ("_M0 1 -M1" followed by "-M 1").
-constexpr int MAX_SWITCH_NESTING = 16;
+// Chart files read chart files (a file holding "-i" of itself); past this
+// depth a further "_i" or "_r" is refused instead of recursing until the
+// stack or the open files run out. Macros running themselves are stopped
+// earlier by the macro runner.
+constexpr int MAX_SWITCH_NESTING = 64;
 int switch_nesting = 0;
 
 constexpr char BELL = 7;
@@ -95,10 +96,6 @@ int process_macro_switch(int remaining, char** words, char ch1) {
   if (define) {
     macro_table[index - 1] = persist_string(words[2]);
     return 2;
-  }
-  if (switch_nesting_full()) {
-    report_not_allowed("M");
-    return -1;
   }
   // The macro's own result does not decide this line: an error inside it has
   // been reported already.

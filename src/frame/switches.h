@@ -11,9 +11,8 @@ extern bool return_search;
 
 // Helpers shared by the switch processors.
 
-// True when switch processing is nested so deep (macros running macros,
-// chart files reading chart files) that "_M", "_i" and "_r" must not start
-// another level.
+// True when switch processing is nested so deep (chart files reading chart
+// files) that "_i" and "_r" must not start another level.
 bool switch_nesting_full();
 
 // The flag rule of every switch word: "=" sets, "_" clears, "-", "/" or no

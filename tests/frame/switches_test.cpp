@@ -561,7 +561,7 @@ TEST_F(SwitchTest, RestrictionGroupsAndObjectLists) {
   EXPECT_TRUE(process({"-R0", "Sun", "Moon"}));
   for (int i = 0; i < OBJECT_COUNT; ++i) EXPECT_EQ(object_restricted[i], i >= 3) << i;
   EXPECT_TRUE(process({"-R1", "Mars"}));
-  for (int i = 0; i < OBJECT_COUNT; ++i) EXPECT_EQ(object_restricted[i], i == 4) << i;
+  for (int i = 0; i < OBJECT_COUNT; ++i) EXPECT_EQ(object_restricted[i], i == 5) << i;
   EXPECT_EQ(settings.include_stars, 1);
   EXPECT_TRUE(settings.include_cusps);
   EXPECT_TRUE(settings.include_uranians);
@@ -602,7 +602,7 @@ TEST_F(SwitchTest, ComputationOptions) {
   EXPECT_EQ(settings.harmonic, 9);
   EXPECT_TRUE(settings.sidereal);
   EXPECT_DOUBLE_EQ(settings.sidereal_offset, -2.5);
-  EXPECT_EQ(settings.center_object, 4);
+  EXPECT_EQ(settings.center_object, 5);
   EXPECT_EQ(settings.object_on_angle, 2);
   // "-h" alone toggles between the Earth and the Sun.
   EXPECT_TRUE(process({"-2", "-h", "-sd"}));
