@@ -40,7 +40,7 @@ TEST(ReferencePositions, BodiesStayWithinTheirMeasuredBounds) {
     double node_latitude;
     compute_moon_and_node(set.longitude[2], set.latitude[2], set.longitude[16], node_latitude);
     set.latitude[16] = node_latitude;
-    ASSERT_EQ(instant.bodies.size(), 12u);
+    ASSERT_EQ(instant.bodies.size(), 16u);
     for (const auto& body : instant.bodies) {
       const double dl =
           reference::longitude_error(set.longitude[body.object], body.longitude) * 60.0;

@@ -33,6 +33,10 @@ BODIES = [
     ("8", 9, "Neptune"),
     ("9", 10, "Pluto"),
     ("D", 11, "Chiron"),
+    ("F", 12, "Ceres"),
+    ("G", 13, "Pallas"),
+    ("H", 14, "Juno"),
+    ("I", 15, "Vesta"),
     ("m", 16, "Node"),
 ]
 
@@ -74,6 +78,12 @@ PLACES = [
 ]
 
 
+# Instants with positions of the bodies; every CUSP_EVERY-th also has the
+# fixed stars and the cusps.
+INSTANTS = 100
+CUSP_EVERY = 4
+
+
 def dates():
     """100 instants spread evenly over 1800..2200, rounded to the minute.
 
@@ -84,11 +94,6 @@ def dates():
     for k in range(INSTANTS):
         moment = first + k * step
         yield moment.year, moment.month, moment.day, moment.hour, moment.minute
-
-
-# Instants with positions of the bodies; every CUSP_EVERY-th also has cusps.
-INSTANTS = 100
-CUSP_EVERY = 4
 
 
 def swetest(args):
