@@ -47,10 +47,20 @@ PositionSet& current_set() { return position_sets[SET_CURRENT]; }
 // number, degrees 0..360.
 double flipped_position(double longitude, int h) {
     const PositionSet& set = current_set();
-    double width = arc_distance(set.cusp[h], set.cusp[wrap_house(h + 1)]);
-    // Two cusps on one point make an empty house: its content sits at its start.
-    double fraction = width > 0.0 ? arc_distance(set.cusp[h], longitude) / width : 0.0;
-    return fraction * 30.0 + 30.0 * (h - 1);
+    double start = set.cusp[h], end = set.cusp[wrap_house(h + 1)];
+    double fraction;
+    if (normalize_degrees(end - start) <= 180.0) {
+        double width = arc_distance(start, end);
+        // Two cusps on one point make an empty house: its content sits at its start.
+        fraction = width > 0.0 ? arc_distance(start, longitude) / width : 0.0;
+    } else {
+        // A house wider than a half circle (near the poles) is measured
+        // forwards: the shorter arc would run the wrong way round.
+        fraction = normalize_degrees(longitude - start) / normalize_degrees(end - start);
+    }
+    // A point within the half arc-second before its cusp counts in the house.
+    if (fraction > 1.0) fraction = 0.0;
+    return normalize_degrees(fraction * 30.0 + 30.0 * (h - 1));
 }
 
 // Turns the current set into flipped houses: each object's house becomes its
@@ -145,7 +155,7 @@ int house_of(double longitude) {
     // that begins there.
     double x = normalize_degrees(longitude + 1.0 / 7200.0);
     for (int i = 1; i <= 11; ++i) {
-        double a = set.cusp[i], b = set.cusp[wrap_house(i + 1)];
+        double a = set.cusp[i], b = set.cusp[i + 1];
         if (a <= b) {
             if (a <= x && x < b) return i;
         } else if (x >= a || x < b) {

@@ -33,6 +33,11 @@ bool from_elements(int object, bool uranians) {
          (uranians && object >= 33 && object <= 40);
 }
 
+// Orbital elements typed in by hand may be anything a real number can be
+// (1e300, "inf", "nan"); a coordinate or rate they make unusable is taken as
+// 0 so that no NaN or infinity reaches a display or a search.
+double finite_or_zero(double x) { return std::isfinite(x) ? x : 0.0; }
+
 // The orbit-plane position and velocity of one body, turned into the ecliptic.
 void compute_orbit(int object, double& x, double& y, double& z, double& vx, double& vy) {
   const OrbitalElementRecord& q = orbital_elements[orbital_element_record(object)];
@@ -67,13 +72,18 @@ void compute_orbit(int object, double& x, double& y, double& z, double& vx, doub
   y = a * minor_axis_ratio * std::sin(E);
   z = 0.0;
   orbit_to_ecliptic(w, node, inclination, x, y, z);
+  x = finite_or_zero(x);
+  y = finite_or_zero(y);
+  z = finite_or_zero(z);
+  vx = finite_or_zero(vx);
+  vy = finite_or_zero(vy);
 }
 
 // Longitude rate (radians per day) of a body at (x, y) moving with (vx, vy);
-// 0 for a body at the centre.
+// 0 for a body at the centre (or one beyond any distance a double holds).
 double longitude_rate(double x, double y, double vx, double vy) {
   const double r2 = x * x + y * y;
-  return r2 > 0.0 ? (x * vy - y * vx) / r2 : 0.0;
+  return r2 > 0.0 ? finite_or_zero((x * vy - y * vx) / r2) : 0.0;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "frame/switches.h"
 #include "graphics/pipeline.h"
 #include "help/reference.h"
+#include "interpret/phrases.h"
 #include "textcharts/dispatch.h"
 #include "textout/console.h"
 
@@ -72,6 +73,7 @@ void run_action() {
   // the rest of the run.
   if (!settings.use_ephemeris) {
     object_names[OBJECT_LILITH] = "S.Node";
+    object_texts[OBJECT_LILITH] = "karmic past, and area of experience but little growth";
     object_rulers[OBJECT_LILITH] = 5;  // Leo
   }
   aspect_abbrevs[1] = settings.parallels ? "Par" : "Con";

@@ -375,7 +375,7 @@ int position_switch(int args, char** words) {
   set.latitude[object] = normalize_degrees((latitude + 90.0) * 2.0) / 2.0 - 90.0;
   set.velocity[object] = velocity / DEGREES_PER_RADIAN;
   if (object < BASE_OBJECT_COUNT) {
-    spherical_to_rect(distance, longitude, set.latitude[object], space_x[object], space_y[object],
+    spherical_to_rect(distance, longitude, latitude, space_x[object], space_y[object],
                       space_z[object]);
   }
   chart_slots[SLOT_CURRENT].month = NO_TIME_SPACE;

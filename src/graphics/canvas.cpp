@@ -10,6 +10,7 @@
 #include "data/tables.h"
 
 Canvas canvas;
+long long canvas_memory_limit = 0;
 
 namespace {
 
@@ -205,6 +206,8 @@ bool allocate_canvas(int width, int height, int rows_held_wanted) {
   canvas.height = std::clamp(height, 0, MAX_CANVAS_SIDE);
   canvas.bytes_per_row = (canvas.width + 1) / 2;
   rows_held_wanted = std::clamp(rows_held_wanted, 0, canvas.height);
+  long long bytes = static_cast<long long>(canvas.bytes_per_row) * rows_held_wanted;
+  if (canvas_memory_limit > 0 && bytes > canvas_memory_limit) return false;
   try {
     canvas.pixels.assign(static_cast<std::size_t>(canvas.bytes_per_row) * rows_held_wanted, 0);
   } catch (const std::bad_alloc&) {

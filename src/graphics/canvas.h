@@ -59,6 +59,10 @@ constexpr std::array<PaletteEntry, 16> PALETTE = {{
     {255, 255, 255},  // White
 }};
 
+// Largest pixel buffer allocate_canvas takes, in bytes; 0 for no limit. A
+// smaller limit makes a run behave as if memory were short.
+extern long long canvas_memory_limit;
+
 // Sizes the canvas for a whole image of width x height (each clamped to
 // 0..2730) and allocates a zeroed buffer for rows_held rows; false when the
 // memory cannot be had (the canvas then holds no buffer).

@@ -217,6 +217,26 @@ TEST_F(Planets, MoonLatitudeAndTrueNodeStayNearTheirMeans) {
   EXPECT_GT(worst_node, 1.0);
 }
 
+TEST_F(Planets, ZodiacOffsetMovesEveryBodyButTheHeliocentricSun) {
+  for (int centre : {0, 1}) {
+    settings.center_object = centre;
+    zodiac_offset = 0.0;
+    planets_at(0.8);
+    const PositionSet tropical = set();
+    zodiac_offset = -24.5;
+    planets_at(0.8);
+    for (int i : {0, 3, 5, 6, 10, 11, 15}) {
+      EXPECT_NEAR(arc_difference(tropical.longitude[i], set().longitude[i]), -24.5, 1e-9) << i;
+      EXPECT_EQ(tropical.latitude[i], set().latitude[i]) << i;
+    }
+    if (centre == 0) {
+      EXPECT_NEAR(arc_difference(tropical.longitude[1], set().longitude[1]), -24.5, 1e-9);
+    } else {
+      EXPECT_EQ(set().longitude[1], 0.0);
+    }
+  }
+}
+
 TEST_F(Planets, MoonAndNodeTakeTheZodiacOffset) {
   julian_centuries = 1.0;
   double l0, b0, n0, nb;
@@ -325,12 +345,17 @@ TEST_F(Planets, EveryCentreAndFarDateGivesNumbers) {
 
 TEST_F(Planets, EditedOrbitsWithoutAnEllipseGiveNumbers) {
   // Orbital elements typed in by hand: no semi-major axis, an eccentricity
-  // beyond 1, an orbit that coincides with the Earth's.
+  // beyond 1, an orbit that coincides with the Earth's, numbers too large
+  // for a double's arithmetic, and the words "inf" and "nan" read as reals.
   orbital_elements[orbital_element_record(5)][ELEMENT_A] = 0.0;
   orbital_elements[orbital_element_record(6)][ELEMENT_E0] = 1.5;
   orbital_elements[orbital_element_record(7)][ELEMENT_A] = -3.0;
   orbital_elements[orbital_element_record(8)] = orbital_elements[0];
-  for (int centre : {0, 1, 5, 8}) {
+  orbital_elements[orbital_element_record(9)][ELEMENT_A] = 1e300;
+  orbital_elements[orbital_element_record(11)][ELEMENT_M1] = INFINITY;
+  orbital_elements[orbital_element_record(12)][ELEMENT_W0] = NAN;
+  orbital_elements[orbital_element_record(13)][ELEMENT_E0] = NAN;
+  for (int centre : {0, 1, 5, 8, 9, 12}) {
     for (bool relative : {false, true}) {
       settings.center_object = centre;
       settings.listing_relative_speed = relative;

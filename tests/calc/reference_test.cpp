@@ -13,29 +13,6 @@
 
 namespace {
 
-struct BodyBound {
-  int object;
-  // Largest differences allowed, in arc-minutes.
-  double modern_longitude, modern_latitude;  // 1900..2100
-  double full_longitude, full_latitude;      // 1800..2200
-};
-
-// Measured worst differences, rounded up by about a fifth.
-constexpr BodyBound BODY_BOUNDS[] = {
-    {1, 0.8, 0.1, 0.8, 0.1},          // Sun
-    {2, 3.6, 1.7, 6.4, 1.7},          // Moon
-    {3, 1.1, 0.3, 1.1, 0.4},          // Mercury
-    {4, 1.0, 0.2, 1.3, 0.2},          // Venus
-    {5, 1.8, 0.2, 2.1, 0.2},          // Mars
-    {6, 17, 0.6, 96, 1.0},            // Jupiter
-    {7, 13, 0.6, 34, 1.3},            // Saturn
-    {8, 7, 0.2, 21, 0.5},             // Uranus
-    {9, 21, 2.6, 176, 9.3},           // Neptune
-    {10, 98, 11.4, 288, 61},          // Pluto
-    {11, 303, 25, 2570, 241},         // Chiron
-    {16, 0.5, 0.1, 0.6, 0.1},         // mean node
-};
-
 struct Worst {
   double longitude = 0, latitude = 0;
   int longitude_year = 0;
@@ -63,7 +40,7 @@ TEST(ReferencePositions, BodiesStayWithinTheirMeasuredBounds) {
     double node_latitude;
     compute_moon_and_node(set.longitude[2], set.latitude[2], set.longitude[16], node_latitude);
     set.latitude[16] = node_latitude;
-    ASSERT_EQ(instant.bodies.size(), 12u);
+    ASSERT_EQ(instant.bodies.size(), 16u);
     for (const auto& body : instant.bodies) {
       const double dl =
           reference::longitude_error(set.longitude[body.object], body.longitude) * 60.0;
@@ -80,7 +57,7 @@ TEST(ReferencePositions, BodiesStayWithinTheirMeasuredBounds) {
       }
     }
   }
-  for (const BodyBound& bound : BODY_BOUNDS) {
+  for (const reference::BodyBound& bound : reference::BODY_BOUNDS) {
     const char* name = object_names[bound.object];
     const Worst& m = modern[bound.object];
     const Worst& f = full[bound.object];

@@ -8,6 +8,9 @@
 #include "frame/child_process.h"
 #include "frame/cycle.h"
 #include "frame/parse.h"
+#include "interpret/phrases.h"
+#include "support/run_program.h"
+#include "textout/console.h"
 
 namespace {
 
@@ -130,6 +133,44 @@ TEST(RunSwitchString, UndefinedMacroDoesNothing) {
   EXPECT_TRUE(run_switch_string(nullptr));
   EXPECT_EQ(chart_slots[SLOT_CURRENT].month, before.month);
   EXPECT_EQ(chart_slots[SLOT_MAIN].month, NO_TIME_SPACE);
+}
+
+}  // namespace
+
+namespace {
+
+// One action on a given chart, in a child; the child reports what the action
+// left behind on its error stream after a marker.
+TEST(RunAction, PreparesTablesCastsAndCopiesTheChart) {
+  testsupport::TempDir dir;
+  const std::string redirect = dir.file("out.txt");
+  const auto result = childtest::run_in_child([&] {
+    ChartRecord& chart = chart_slots[SLOT_CURRENT];
+    chart.month = 1;
+    chart.day = 1;
+    chart.year = 1995;
+    chart_given = true;
+    settings.day_offset = 40;
+    settings.parallels = true;
+    settings.include_uranians = true;
+    redirect_file_name = redirect.c_str();
+    run_action();
+    const ChartRecord& event = chart_slots[SLOT_EVENT];
+    std::fprintf(stderr, "@@%s|%s|%d|%s %s|%d%d%d%d|%d%d|%d/%d/%d|%d/%d/%d|%d\n", object_names[17],
+                 object_texts[17], object_rulers[17], aspect_abbrevs[1], aspect_abbrevs[2],
+                 object_restricted[21], object_restricted[32], transit_restricted[21], object_restricted[41],
+                 object_restricted[33], object_restricted[20], chart_slots[SLOT_MAIN].month,
+                 chart_slots[SLOT_MAIN].day, chart_slots[SLOT_MAIN].year, event.month, event.day, event.year,
+                 text_out == stdout);
+  });
+  EXPECT_EQ(result.status, 0);
+  const std::size_t marker = result.err.find("@@");
+  ASSERT_NE(marker, std::string::npos) << result.err;
+  EXPECT_EQ(result.err.substr(marker + 2),
+            "S.Node|karmic past, and area of experience but little growth|5|Par CPr|1111|00|2/10/1995|2/10/1995|1\n");
+  // Every display went to the redirect file, which is closed after the action.
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(dir.read("out.txt").empty());
 }
 
 }  // namespace

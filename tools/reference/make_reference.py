@@ -10,7 +10,8 @@ the file written here, so neither package is needed to build or test.
 
 Positions are apparent geocentric tropical longitudes and latitudes of the
 date (light time, aberration and nutation included), for Universal Time as
-given. Cusps are the zodiac longitudes of houses 1..12 for the places listed.
+given; the fixed stars likewise, proper motion included. Cusps are the zodiac
+longitudes of houses 1..12 for the places listed.
 """
 
 import datetime
@@ -32,6 +33,10 @@ BODIES = [
     ("8", 9, "Neptune"),
     ("9", 10, "Pluto"),
     ("D", 11, "Chiron"),
+    ("F", 12, "Ceres"),
+    ("G", 13, "Pallas"),
+    ("H", 14, "Juno"),
+    ("I", 15, "Vesta"),
     ("m", 16, "Node"),
 ]
 
@@ -49,6 +54,20 @@ HOUSE_SYSTEMS = [
     ("W", 12, "Whole"),
 ]
 
+# Fixed stars: the reference's catalogue name and the object number.
+STARS = [
+    (",alEri", 41, "Achernar"),
+    (",alUMi", 42, "Polaris"),
+    (",alTau", 45, "Aldebaran"),
+    (",alOri", 51, "Betelgeuse"),
+    (",alCMa", 56, "Sirius"),
+    (",alLeo", 66, "Regulus"),
+    (",alVir", 72, "Spica"),
+    (",alSco", 77, "Antares"),
+    (",alLyr", 81, "Vega"),
+    (",alPsA", 86, "Fomalhaut"),
+]
+
 # Places: name, longitude degrees and minutes (west positive, as the chart
 # records keep them), latitude degrees and minutes (north positive).
 PLACES = [
@@ -57,6 +76,12 @@ PLACES = [
     ("Nairobi", -36, -49, -1, -17),
     ("Helsinki", -24, -56, 60, 10),
 ]
+
+
+# Instants with positions of the bodies; every CUSP_EVERY-th also has the
+# fixed stars and the cusps.
+INSTANTS = 100
+CUSP_EVERY = 4
 
 
 def dates():
@@ -69,11 +94,6 @@ def dates():
     for k in range(INSTANTS):
         moment = first + k * step
         yield moment.year, moment.month, moment.day, moment.hour, moment.minute
-
-
-# Instants with positions of the bodies; every CUSP_EVERY-th also has cusps.
-INSTANTS = 100
-CUSP_EVERY = 4
 
 
 def swetest(args):
@@ -100,6 +120,7 @@ def main():
     out.write("# Apparent geocentric tropical positions of the date, for Universal Time.\n")
     out.write("# date <year> <month> <day> <hour> <minute> <julian day UT>\n")
     out.write("# body <object> <longitude deg> <latitude deg>   (object numbers of the program)\n")
+    out.write("# star <object> <longitude deg> <latitude deg>\n")
     out.write("# cusps <system> <lon deg> <lon min> <lat deg> <lat min> <cusp 1> .. <cusp 12>\n")
     out.write("#   (place west and north positive, degrees and minutes; system numbers of the program)\n")
     for index, (year, month, day, hour, minute) in enumerate(dates()):
@@ -114,6 +135,13 @@ def main():
             out.write("body %d %.7f %.7f\n" % (number, fields[1], fields[2]))
         if index % CUSP_EVERY != 0:
             continue
+        for star, number, _ in STARS:
+            lines = swetest(date_args(year, month, day, hour, minute)
+                            + ["-pf", "-xf" + star, "-flb", "-g,"])
+            if len(lines) != 1:
+                raise SystemExit("unexpected star output for %s: %r" % (star, lines))
+            fields = [float(f) for f in lines[0].split(",")]
+            out.write("star %d %.6f %.6f\n" % (number, fields[0], fields[1]))
         for place, lon_d, lon_m, lat_d, lat_m in PLACES:
             east = -(lon_d + lon_m / 60.0)
             north = lat_d + lat_m / 60.0

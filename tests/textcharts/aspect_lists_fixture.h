@@ -1,0 +1,87 @@
+// A small stage for the aspect displays: hand-made positions, every object
+// restricted except those a test shows, and the text the display prints.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "calc/aspects.h"
+#include "data/charts.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "textout/console.h"
+#include "textout/format.h"
+
+class AspectDisplayTest : public ::testing::Test {
+ public:
+  // Shows object at longitude (degrees) moving with velocity (radians/day).
+  static void place(int object, double longitude, double velocity = 1.0) {
+    object_restricted[object] = false;
+    position_sets[SET_CURRENT].longitude[object] = longitude;
+    position_sets[SET_CURRENT].velocity[object] = velocity;
+  }
+
+ protected:
+  void SetUp() override {
+    saved_settings_ = settings;
+    saved_restricted_ = object_restricted;
+    saved_orbs_ = aspect_orbs;
+    saved_abbrevs_ = aspect_abbrevs;
+    saved_object_colors_ = object_colors;
+    saved_sets_ = position_sets;
+    saved_slots_ = chart_slots;
+    saved_show_seconds_ = show_seconds;
+    saved_ramc_ = ramc;
+    saved_centuries_ = julian_centuries;
+    object_restricted.fill(true);
+    PositionSet& p = position_sets[SET_CURRENT];
+    p.longitude.fill(0.0);
+    p.latitude.fill(0.0);
+    p.velocity.fill(1.0);
+    p.house.fill(1);
+    for (int k = 1; k <= 12; k++) p.cusp[k] = 30.0 * (k - 1);
+  }
+  void TearDown() override {
+    free_aspect_grid();
+    settings = saved_settings_;
+    object_restricted = saved_restricted_;
+    aspect_orbs = saved_orbs_;
+    aspect_abbrevs = saved_abbrevs_;
+    object_colors = saved_object_colors_;
+    position_sets = saved_sets_;
+    chart_slots = saved_slots_;
+    show_seconds = saved_show_seconds_;
+    ramc = saved_ramc_;
+    julian_centuries = saved_centuries_;
+  }
+
+  // Everything display prints on the text stream.
+  static std::string printed(const std::function<void()>& display) {
+    std::FILE* file = std::tmpfile();
+    std::FILE* saved = text_out;
+    text_out = file;
+    display();
+    std::fflush(file);
+    text_out = saved;
+    std::string text;
+    std::rewind(file);
+    for (int ch; (ch = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(ch));
+    std::fclose(file);
+    return text;
+  }
+
+ private:
+  Settings saved_settings_;
+  std::array<bool, OBJECT_COUNT> saved_restricted_;
+  std::array<double, ASPECT_COUNT + 1> saved_orbs_;
+  std::array<const char*, ASPECT_COUNT + 1> saved_abbrevs_;
+  std::array<int, OBJECT_COUNT> saved_object_colors_;
+  std::array<PositionSet, POSITION_SET_COUNT> saved_sets_;
+  std::array<ChartRecord, CHART_SLOT_COUNT> saved_slots_;
+  bool saved_show_seconds_ = false;
+  double saved_ramc_ = 0.0, saved_centuries_ = 0.0;
+};

@@ -1,0 +1,152 @@
+// The aspect list by power with its tie rule and summary, the power figure,
+// and the midpoint list with its aspects and summary.
+#include "textcharts/aspect_lists.h"
+
+#include "textcharts/aspect_lists_fixture.h"
+
+namespace {
+
+using AspectListTest = AspectDisplayTest;
+
+TEST_F(AspectListTest, PowerFallsLinearlyToTheEdgeOfTheOrb) {
+  struct Case {
+    int i, j, k, orb_minutes, power;
+  } cases[] = {
+      {1, 2, 1, 0, 27500},      // exact Sun-Moon conjunction: (30 + 25) / 2
+      {2, 1, 1, -270, 13750},   // half the 9 degree orb, either sign
+      {1, 2, 1, 540, 0},        // at the edge
+      {1, 2, 1, 600, -3055},    // past it: a ninth of the full power below 0
+      {1, 6, 4, 60, 10500},     // trine of Sun and Jupiter, 1 of 8 degrees
+      {4, 5, 3, 0, 8000},       // square of two planets of weight 10
+      {1, 41, 1, 0, 16250},     // a star weighs 2.5
+      {41, 42, 1, 60, 1250},    // two stars, half the 2 degree orb
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(aspect_power(c.i, c.j, c.k, c.orb_minutes), c.power)
+        << c.i << " " << c.j << " " << c.k << " " << c.orb_minutes;
+  // No orb at all gives no power rather than a division by zero.
+  aspect_orbs[1] = 0.0;
+  EXPECT_LT(aspect_power(4, 5, 1, 0), 0);
+}
+
+// Six aspects of equal power, three weaker, a retrograde and a stationary body.
+class AspectListTies : public AspectDisplayTest {
+ protected:
+  void SetUp() override {
+    AspectDisplayTest::SetUp();
+    place(1, 93.0);          // Sun squares Venus, Mars and Saturn by 3 degrees
+    place(4, 0.0);           // Venus, Mars and Saturn conjunct exactly
+    place(5, 0.0, -0.01);    // Mars retrograde
+    place(6, 61.5);          // Jupiter sextiles the three by 1.5 degrees
+    place(7, 0.0, 0.0);      // Saturn stationary
+  }
+};
+
+TEST_F(AspectListTies, EqualPowersFollowTheLoopOrder) {
+  settings.aspect_summary = true;
+  ASSERT_TRUE(build_aspect_grid(false));
+  EXPECT_EQ(printed(print_aspect_list),
+            "  1:     Sun (Can) Squ (Ari) Venus      - orb: +3:00' - power: 10.00\n"
+            "  2:     Sun (Can) Squ [Ari] Mars       - orb: +3:00' - power: 10.00\n"
+            "  3:   Venus (Ari) Con [Ari] Mars       - orb: +0:00' - power: 10.00\n"
+            "  4:     Sun (Can) Squ <Ari> Saturn     - orb: +3:00' - power: 10.00\n"
+            "  5:   Venus (Ari) Con <Ari> Saturn     - orb: +0:00' - power: 10.00\n"
+            "  6:    Mars [Ari] Con <Ari> Saturn     - orb: +0:00' - power: 10.00\n"
+            "  7:   Venus (Ari) Sex (Gem) Jupiter    - orb: +1:30' - power:  4.50\n"
+            "  8:    Mars [Ari] Sex (Gem) Jupiter    - orb: +1:30' - power:  4.50\n"
+            "  9: Jupiter (Gem) Sex <Ari> Saturn     - orb: +1:30' - power:  4.50\n"
+            "\n"
+            "Sum power: 73.50 - Average power: 8.17\n"
+            "Con:  3   Opp:  0   Squ:  3   Tri:  0   Sex:  3\n"
+            "Sun:  3   Ven:  4   Mar:  4   Jup:  3   Sat:  4\n");
+}
+
+TEST_F(AspectListTies, SummaryPutsEightItemsToALine) {
+  settings.aspect_summary = true;
+  settings.aspect_count = 9;  // the Sun now also semisextiles Jupiter
+  aspect_orbs[6] = -180.0;    // switched off: left out of the counts
+  ASSERT_TRUE(build_aspect_grid(false));
+  std::string text = printed(print_aspect_list);
+  EXPECT_EQ(text.substr(text.find("Con:")),
+            "Con:  3   Opp:  0   Squ:  3   Tri:  0   Sex:  3   SSx:  1   SSq:  0   Ses:  0\n"
+            "Sun:  4   Ven:  4   Mar:  4   Jup:  4   Sat:  4\n");
+  aspect_orbs[6] = 3.0;
+  ASSERT_TRUE(build_aspect_grid(false));
+  text = printed(print_aspect_list);
+  EXPECT_EQ(text.substr(text.find("Con:")),
+            "Con:  3   Opp:  0   Squ:  3   Tri:  0   Sex:  3   Inc:  0   SSx:  1   SSq:  0\n"
+            "Ses:  0\n"
+            "Sun:  4   Ven:  4   Mar:  4   Jup:  4   Sat:  4\n");
+}
+
+TEST_F(AspectListTest, OrbSignsAndTheEdgeOfTheOrb) {
+  place(1, 200.0);
+  place(2, 321.0);            // Sun trine Moon, a degree wide
+  place(4, 0.0, 0.01);
+  place(5, 6.983335, 0.02);   // 419 minutes: just inside an orb of 6.98334
+  aspect_orbs[1] = 6.98334;
+  ASSERT_TRUE(build_aspect_grid(false));
+  EXPECT_EQ(printed(print_aspect_list),
+            "  1:     Sun (Lib) Tri (Aqu) Moon       - orb: +1:00' - power: 14.67\n"
+            "  2:   Venus (Ari) Con (Ari) Mars       - orb: +6:59' - power:  0.00\n");
+  settings.applying_orbs = true;
+  place(5, 3.0, -0.02);       // Mars retrograde toward Venus: applying
+  ASSERT_TRUE(build_aspect_grid(false));
+  EXPECT_EQ(printed(print_aspect_list),
+            "  1:     Sun (Lib) Tri (Aqu) Moon       - orb: s1:00' - power: 14.67\n"
+            "  2:   Venus (Ari) Con [Ari] Mars       - orb: a3:00' - power:  5.70\n");
+}
+
+TEST_F(AspectListTest, EmptyListsAndTheirSummaries) {
+  place(4, 0.0);
+  place(5, 20.0);
+  ASSERT_TRUE(build_aspect_grid(false));
+  EXPECT_EQ(printed(print_aspect_list), "");
+  settings.aspect_summary = true;
+  EXPECT_EQ(printed(print_aspect_list), "No aspects in list.\n");
+  object_restricted.fill(true);
+  settings.midpoint_summary = true;
+  EXPECT_EQ(printed(print_midpoint_list), "No midpoints in list.\n");
+}
+
+TEST_F(AspectListTest, MidpointsInZodiacOrderWithSpansAndSummary) {
+  place(1, 350.0);
+  place(2, 10.5, -0.1);
+  place(4, 100.0);
+  place(5, 281.0);  // 179 degrees from Venus: their midpoint is on the shorter arc
+  settings.seconds_precision = true;
+  show_seconds = true;
+  settings.midpoint_summary = true;
+  ASSERT_TRUE(build_aspect_grid(false));
+  EXPECT_EQ(printed(print_midpoint_list),
+            "   1:  0Ari15     Sun (Pis) & [Ari] Moon      -  20:30' degree span.\n"
+            "   2: 10Ari30   Venus (Can) & (Cap) Mars      - 179:00' degree span.\n"
+            "   3: 15Tau00     Sun (Pis) & (Can) Venus     - 110:00' degree span.\n"
+            "   4: 25Tau15    Moon [Ari] & (Can) Venus     -  89:30' degree span.\n"
+            "   5: 15Aqu30     Sun (Pis) & (Cap) Mars      -  69:00' degree span.\n"
+            "   6: 25Aqu45    Moon [Ari] & (Cap) Mars      -  89:30' degree span.\n"
+            "\n"
+            "Average span:  92:55'\n"
+            "Ari:  2   Tau:  2   Gem:  0   Can:  0   Leo:  0   Vir:  0\n"
+            "Lib:  0   Sco:  0   Sag:  0   Cap:  0   Aqu:  2   Pis:  0\n");
+  EXPECT_TRUE(show_seconds);  // positions show seconds again after the list
+}
+
+TEST_F(AspectListTest, AspectsToMidpointsOnePerAspectWithinOrb) {
+  place(1, 0.0);
+  place(2, 20.0);
+  place(5, 100.5);
+  aspect_orbs[3] = aspect_orbs[4] = 30.0;  // overlapping square and trine orbs
+  settings.midpoint_aspects = true;
+  ASSERT_TRUE(build_aspect_grid(false));
+  EXPECT_EQ(printed(print_midpoint_list),
+            "   1: 10Ari00     Sun (Ari) & (Ari) Moon      -  20:00' degree span.\n"
+            "      Midpoint 10Ari00 makes Tri to Mars      - orb: -29:30'\n"
+            "      Midpoint 10Ari00 makes Squ to Mars      - orb: +0:30'\n"
+            "   2: 20Tau15     Sun (Ari) & (Can) Mars      - 100:30' degree span.\n"
+            "   3:  0Gem15    Moon (Ari) & (Can) Mars      -  80:30' degree span.\n"
+            "      Midpoint  0Gem15 makes Sex to Sun       - orb: +0:15'\n"
+            "      Midpoint  0Gem15 makes Squ to Sun       - orb: -29:45'\n");
+}
+
+}  // namespace
