@@ -52,26 +52,36 @@ void write_header(std::FILE* stream, bool color) {
   }
 }
 
-// One stored row from buffer row r, read nibble by nibble so that pixels
-// past the width (the spare nibble of an odd width, the group padding) are 0.
+// One stored row from buffer row r, in file order. The little-endian groups
+// of a colour row are the canvas bytes as they stand (two pixels each, the
+// even one high); a monochrome byte gathers eight pixels, leftmost in the
+// top bit, from four canvas bytes. Pixels past
+// the width (the spare nibble of an odd width, the padding of the last
+// group) are written as 0.
 void write_row(std::FILE* stream, int r, bool color) {
   const unsigned char* row = canvas.pixels.data() + static_cast<std::size_t>(r) * canvas.bytes_per_row;
-  int width = canvas.width;
-  auto pixel = [&](int x) -> unsigned {
-    if (x >= width) return 0;
-    unsigned char byte = row[x / 2];
-    return (x & 1) == 0 ? byte >> 4 : byte & 15u;
+  const int width = canvas.width;
+  const int bytes = canvas.bytes_per_row;
+  const std::uint32_t size = row_size(width, color);
+  auto pair_at = [&](int k) -> unsigned {
+    if (k >= bytes) return 0;
+    unsigned value = row[k];
+    if (2 * k + 1 >= width) value &= 0xF0;  // the spare nibble of an odd width
+    return value;
   };
-  std::uint32_t groups = row_size(width, color) / 4;
-  for (std::uint32_t g = 0; g < groups; ++g) {
-    std::uint32_t value = 0;
+  for (std::uint32_t k = 0; k < size; ++k) {
+    int at = static_cast<int>(k);
+    unsigned out = 0;
     if (color) {
-      for (int i = 0; i < 8; ++i) value |= pixel(static_cast<int>(g * 8) + i) << (4 * (i ^ 1));
+      out = pair_at(at);
     } else {
-      for (int i = 0; i < 32; ++i)
-        if (pixel(static_cast<int>(g * 32) + i) != 0) value |= 1u << (i ^ 7);
+      for (int i = 0; i < 4; ++i) {
+        unsigned pair = pair_at(4 * at + i);
+        if (pair & 0xF0) out |= 0x80u >> (2 * i);
+        if (pair & 0x0F) out |= 0x40u >> (2 * i);
+      }
     }
-    put_u32(stream, value);
+    std::fputc(static_cast<int>(out), stream);
   }
 }
 

@@ -217,6 +217,26 @@ TEST_F(Planets, MoonLatitudeAndTrueNodeStayNearTheirMeans) {
   EXPECT_GT(worst_node, 1.0);
 }
 
+TEST_F(Planets, ZodiacOffsetMovesEveryBodyButTheHeliocentricSun) {
+  for (int centre : {0, 1}) {
+    settings.center_object = centre;
+    zodiac_offset = 0.0;
+    planets_at(0.8);
+    const PositionSet tropical = set();
+    zodiac_offset = -24.5;
+    planets_at(0.8);
+    for (int i : {0, 3, 5, 6, 10, 11, 15}) {
+      EXPECT_NEAR(arc_difference(tropical.longitude[i], set().longitude[i]), -24.5, 1e-9) << i;
+      EXPECT_EQ(tropical.latitude[i], set().latitude[i]) << i;
+    }
+    if (centre == 0) {
+      EXPECT_NEAR(arc_difference(tropical.longitude[1], set().longitude[1]), -24.5, 1e-9);
+    } else {
+      EXPECT_EQ(set().longitude[1], 0.0);
+    }
+  }
+}
+
 TEST_F(Planets, MoonAndNodeTakeTheZodiacOffset) {
   julian_centuries = 1.0;
   double l0, b0, n0, nb;

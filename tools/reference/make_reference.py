@@ -78,6 +78,12 @@ PLACES = [
 ]
 
 
+# Instants with positions of the bodies; every CUSP_EVERY-th also has the
+# fixed stars and the cusps.
+INSTANTS = 100
+CUSP_EVERY = 4
+
+
 def dates():
     """100 instants spread evenly over 1800..2200, rounded to the minute.
 
@@ -88,11 +94,6 @@ def dates():
     for k in range(INSTANTS):
         moment = first + k * step
         yield moment.year, moment.month, moment.day, moment.hour, moment.minute
-
-
-# Instants with positions of the bodies; every CUSP_EVERY-th also has cusps.
-INSTANTS = 100
-CUSP_EVERY = 4
 
 
 def swetest(args):
