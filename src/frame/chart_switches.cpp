@@ -293,10 +293,6 @@ int process_input_switch(int remaining, char** words, int position) {
     report_too_few("i");
     return -1;
   }
-  if (switch_nesting_full()) {
-    report_not_allowed("i");
-    return -1;
-  }
   int slot = SLOT_CURRENT;
   switch (words[0][position + 1]) {
     case '2': slot = SLOT_SECOND; break;
@@ -646,10 +642,6 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
     return -1;
   }
   if (settings.no_file_input && (reads_file(words[1]) || reads_file(words[2]))) {
-    report_not_allowed("r");
-    return -1;
-  }
-  if (switch_nesting_full()) {
     report_not_allowed("r");
     return -1;
   }

@@ -21,13 +21,6 @@ bool return_search = false;
 
 namespace {
 
-// Chart files read chart files (a file holding "-i" of itself); past this
-// depth a further "_i" or "_r" is refused instead of recursing until the
-// stack or the open files run out. Macros running themselves are stopped
-// earlier by the macro runner.
-constexpr int MAX_SWITCH_NESTING = 64;
-int switch_nesting = 0;
-
 constexpr char BELL = 7;
 
 // The optional numeric argument of "_w", "_L", "_d", "_P" and "_I": the next
@@ -524,15 +517,6 @@ int process_one_switch(int remaining, char** words, int position, bool on, bool 
   }
 }
 
-// Counts one level of nested switch processing for the lifetime of a call.
-class NestingLevel {
- public:
-  NestingLevel() { ++switch_nesting; }
-  ~NestingLevel() { --switch_nesting; }
-  NestingLevel(const NestingLevel&) = delete;
-  NestingLevel& operator=(const NestingLevel&) = delete;
-};
-
 }  // namespace
 
 bool apply_flag_rule(bool flag, bool force_on, bool force_off, bool toggle) {
@@ -590,10 +574,7 @@ int reported_value(double value) {
   return static_cast<int>(value);
 }
 
-bool switch_nesting_full() { return switch_nesting >= MAX_SWITCH_NESTING; }
-
 bool process_switches(int count, char** words) {
-  NestingLevel level;
   int index = 1;
   while (index < count) {
     const char* word = words[index];

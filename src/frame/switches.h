@@ -11,10 +11,6 @@ extern bool return_search;
 
 // Helpers shared by the switch processors.
 
-// True when switch processing is nested so deep (chart files reading chart
-// files) that "_i" and "_r" must not start another level.
-bool switch_nesting_full();
-
 // The flag rule of every switch word: "=" sets, "_" clears, "-", "/" or no
 // prefix toggles and ":" leaves the flag alone.
 bool apply_flag_rule(bool flag, bool force_on, bool force_off, bool toggle);

@@ -78,6 +78,10 @@ TEST_F(Cast, TimeAndObliquity) {
     EXPECT_EQ(t, julian_centuries);
     EXPECT_NEAR(obliquity * DEG, 23.452294 - 0.0130125 * t, 1e-12);
     EXPECT_EQ(chart_day_number, 2451545.0);
+    // The sidereal correction one century after the epoch.
+    chart_slots[SLOT_MAIN] = chart_slots[SLOT_CURRENT];
+    EXPECT_NEAR(prepare_chart_time(), -24.74, 0.005);
+    chart_slots[SLOT_CURRENT] = chart_slots[SLOT_MAIN];
     // Greenwich mean sidereal time at that instant is 18 h 41 min 50.5 s
     // (280.46 degrees); the cast's older series agrees within a few seconds.
     EXPECT_NEAR(ramc * DEG, 280.4606, 0.01);
