@@ -155,7 +155,7 @@ int house_of(double longitude) {
     // that begins there.
     double x = normalize_degrees(longitude + 1.0 / 7200.0);
     for (int i = 1; i <= 11; ++i) {
-        double a = set.cusp[i], b = set.cusp[wrap_house(i + 1)];
+        double a = set.cusp[i], b = set.cusp[i + 1];
         if (a <= b) {
             if (a <= x && x < b) return i;
         } else if (x >= a || x < b) {

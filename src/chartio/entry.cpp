@@ -1,3 +1,284 @@
 #include "chartio/entry.h"
 
-bool read_chart_input(const char*) { return false; }
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "calc/angles.h"
+#include "data/charts.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "frame/cmdfile.h"
+#include "frame/cycle.h"
+#include "frame/parse.h"
+#include "textout/console.h"
+
+namespace {
+
+// Closes a chart file on every way out of the reader.
+struct FileCloser {
+  std::FILE* file;
+  ~FileCloser() {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+
+// Reads the white-space separated words of an old-style file. A word is
+// kept to its first 63 bytes, so a file of any size or content reads in
+// bounded memory; the numbers are converted the way a formatted read of the
+// file would, a word that starts with no number ending the values.
+class WordReader {
+ public:
+  explicit WordReader(std::FILE* file) : file_(file) {}
+
+  // The next word, or false at the end of the file.
+  bool word(std::string& text) {
+    text.clear();
+    int ch = std::fgetc(file_);
+    while (ch != EOF && is_blank(ch)) ch = std::fgetc(file_);
+    if (ch == EOF) return false;
+    while (ch != EOF && !is_blank(ch)) {
+      if (text.size() < 63) text += static_cast<char>(ch);
+      ch = std::fgetc(file_);
+    }
+    if (ch != EOF) std::ungetc(ch, file_);
+    return true;
+  }
+
+  bool real(double& value) {
+    std::string text;
+    if (!word(text)) return false;
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(start, &end);
+    if (end == start || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+  }
+
+  bool integer(int& value) {
+    std::string text;
+    if (!word(text)) return false;
+    const char* start = text.c_str();
+    char* end = nullptr;
+    long v = std::strtol(start, &end, 10);
+    if (end == start) return false;
+    if (v > 1000000000L) v = 1000000000L;
+    if (v < -1000000000L) v = -1000000000L;
+    value = static_cast<int>(v);
+    return true;
+  }
+
+  // Drops the rest of the current line, its line end included.
+  void skip_line() {
+    int ch = std::fgetc(file_);
+    while (ch != EOF && ch != '\n') ch = std::fgetc(file_);
+  }
+
+  int character() { return std::fgetc(file_); }
+
+ private:
+  static bool is_blank(int ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+  std::FILE* file_;
+};
+
+// Asks the chart questions; every answer goes into slot 0 at once.
+void enter_chart_interactively() {
+  std::FILE* saved_out = text_out;
+  text_out = stdout;
+  if (!settings.interactive) {
+    set_text_color(15);
+    print_formatted("** %s version %s ", PROGRAM_NAME, PROGRAM_VERSION);
+    print_formatted("(See '%cHc' switch for copyrights and credits.) **\n", '-');
+    set_text_color(-1);
+    print_formatted("   Invoke as '%s %cH' for list of command line options.\n",
+                    program_base_name(program_path != nullptr ? program_path : PROGRAM_NAME), '-');
+  }
+  ChartRecord& chart = chart_slots[SLOT_CURRENT];
+  chart.month = ask_int("Enter month for chart (e.g. '8' 'Aug')", 1, 12, KIND_MONTH);
+  // The year is not known yet, so February allows its 29th here.
+  chart.day = ask_int("Enter day   for chart (e.g. '1' '31') ", 1, days_in_month(chart.month, 0),
+                      KIND_DAY);
+  chart.year = ask_int("Enter year  for chart (e.g. '1995')   ", -5000, 5000, KIND_YEAR);
+  if (chart.year >= 0 && chart.year <= 99) {
+    char warning[96];
+    std::snprintf(warning, sizeof warning,
+                  "Assuming first century A.D. is really meant instead of %d.", chart.year + 1900);
+    print_warning(warning);
+  }
+  // Now that the year is known, a 29 February of a common year is asked
+  // again, so that no chart holds a day that does not exist.
+  int last_day = days_in_month(chart.month, chart.year);
+  while (chart.day > last_day)
+    chart.day = ask_int("Enter day   for chart (e.g. '1' '31') ", 1, last_day, KIND_DAY);
+  chart.time = ask_real("Enter time  for chart (e.g. '18:30' '6:30pm')  ", -2.0, 24.0, KIND_TIME);
+  chart.daylight = settings.old_style_files
+                       ? 0.0
+                       : ask_real("Enter if Daylight time in effect (e.g. 'y' '1')", -24.0, 24.0,
+                                  KIND_DAYLIGHT);
+  chart.zone = ask_real("Enter time zone (e.g. '5' 'ET' for Eastern)    ", -24.0, 24.0, KIND_ZONE);
+  // Zones are H.MM values: 5.5 means five hours fifty, most likely a
+  // mistyped half hour.
+  if (static_cast<int>((chart.zone - std::floor(chart.zone)) * 100.0 + 0.5) == 50)
+    print_warning("Assuming unusual zone of 50 minutes after the hour instead of 30.");
+  chart.longitude = ask_real("Enter Longitude of place (e.g. '122W20')", -180.0, 180.0,
+                             KIND_LONGITUDE);
+  chart.latitude = ask_real("Enter Latitude  of place (e.g. '47N36') ", -90.0, 90.0,
+                            KIND_LATITUDE);
+  if (!settings.old_style_files) {
+    // The answer buffer is reused, so the texts are always copied, even
+    // while the words of a switch line are kept without copying.
+    char answer[INPUT_LINE_SIZE] = {};
+    bool saved_persist = args_persist;
+    args_persist = false;
+    read_input_line("Enter name or title for chart ", answer);
+    chart.name = persist_string(answer);
+    read_input_line("Enter name of city or location", answer);
+    chart.location = persist_string(answer);
+    args_persist = saved_persist;
+  }
+  print_text("\n");
+  text_line_count = 0;
+  text_out = saved_out;
+}
+
+bool valid_time(double t) {
+  double a = std::fabs(t);
+  return t > -2.0 && t < 24.0 && a - std::floor(a) < 0.60;
+}
+
+// Month, day and year as three numbers, then time, zone, longitude and
+// latitude; the daylight offset is part of the zone.
+bool read_old_chart_info(std::FILE* file) {
+  ChartRecord& chart = chart_slots[SLOT_CURRENT];
+  chart.daylight = 0.0;
+  WordReader reader(file);
+  int month = 0, day = 0, year = 0;
+  double time = 0.0, zone = 0.0, longitude = 0.0, latitude = 0.0;
+  bool complete = reader.integer(month);
+  if (complete) chart.month = month;
+  complete = complete && reader.integer(day);
+  if (complete) chart.day = day;
+  complete = complete && reader.integer(year);
+  if (complete) chart.year = year;
+  complete = complete && reader.real(time);
+  if (complete) chart.time = time;
+  complete = complete && reader.real(zone);
+  if (complete) chart.zone = zone;
+  complete = complete && reader.real(longitude);
+  if (complete) chart.longitude = longitude;
+  complete = complete && reader.real(latitude);
+  if (complete) chart.latitude = latitude;
+  bool valid = complete && chart.month >= 1 && chart.month <= 12 && chart.day >= 1 &&
+               chart.year >= -20000 && chart.year <= 20000 &&
+               chart.day <= days_in_month(chart.month, chart.year) && valid_time(chart.time) &&
+               chart.zone >= -24.0 && chart.zone <= 24.0 && chart.longitude >= -180.0 &&
+               chart.longitude <= 180.0 && chart.latitude >= -90.0 && chart.latitude <= 90.0;
+  if (!valid) {
+    print_warning("Values in old style chart info file are out of range.");
+    return false;
+  }
+  return true;
+}
+
+// One position of an old-style position file: a word, then degrees within
+// the sign, sign number and minutes; a word whose second letter tells the
+// direction of motion, then the latitude in degrees and signed minutes.
+bool read_old_position(WordReader& reader, PositionSet& set, int object) {
+  std::string word;
+  double a = 0.0, b = 0.0, e = 0.0, d = 0.0, m = 0.0;
+  if (!reader.word(word) || !reader.real(a) || !reader.real(b) || !reader.real(e)) return false;
+  set.longitude[object] = normalize_degrees((b - 1.0) * 30.0 + a + e / 60.0);
+  if (!reader.word(word) || !reader.real(d) || !reader.real(m)) return false;
+  double latitude = d + m / 60.0;
+  if (latitude > 180.0) latitude = 360.0 - latitude;
+  set.latitude[object] = latitude;
+  // One degree a day, direct or retrograde, in radians.
+  set.velocity[object] = (word.size() > 1 && word[1] == 'D' ? 1.0 : -1.0) * PI / 180.0;
+  return true;
+}
+
+void read_old_positions(std::FILE* file) {
+  chart_slots[SLOT_CURRENT].month = NO_TIME_SPACE;
+  PositionSet& set = position_sets[SET_CURRENT];
+  WordReader reader(file);
+  bool more = true;
+  for (int o = 1; o <= 15 && more; ++o) more = read_old_position(reader, set, o);
+  // The file's Node, Fortune, Midheaven, Ascendant and Vertex land in these
+  // slots and are moved to their objects below.
+  for (int o : {16, 18, 17, 20, 19}) {
+    if (!more) break;
+    more = read_old_position(reader, set, o);
+  }
+  if (more) {
+    reader.skip_line();
+    int ch = reader.character();
+    // "H" opens the cusps; anything else is the first letter of a Uranian.
+    if (ch == EOF) more = false;
+    if (more && ch != 'H')
+      for (int o = 33; o <= 40 && more; ++o) more = read_old_position(reader, set, o);
+  }
+  for (int c = 1; c <= 6 && more; ++c) {
+    std::string word;
+    double a = 0.0, b = 0.0, e = 0.0;
+    more = reader.word(word) && reader.real(a) && reader.real(b) && reader.real(e);
+    if (!more) break;
+    set.cusp[c] = normalize_degrees((b - 1.0) * 30.0 + a + e / 60.0);
+    set.cusp[c + 6] = normalize_degrees(set.cusp[c] + 180.0);
+  }
+  for (int c = 1; c <= 12; ++c) set.longitude[20 + c] = set.cusp[c];
+  set.longitude[30] = set.longitude[17];
+  set.longitude[24] = normalize_degrees(set.longitude[17] + 180.0);
+  set.longitude[21] = set.longitude[20];
+  set.longitude[27] = normalize_degrees(set.longitude[20] + 180.0);
+  // Slot 17 becomes the south node, moving with the Node.
+  set.longitude[17] = normalize_degrees(set.longitude[16] + 180.0);
+  set.velocity[17] = set.velocity[16];
+}
+
+}  // namespace
+
+bool read_chart_input(const char* name) {
+  const std::string which = name != nullptr ? name : "";
+  if (which == "nul") {
+    chart_given = true;
+    return true;
+  }
+  if (which == "set") {
+    chart_given = true;
+    chart_slots[SLOT_CURRENT] = chart_slots[SLOT_EVENT];
+    return true;
+  }
+  if (which == "tty") {
+    enter_chart_interactively();
+    chart_given = true;
+    return true;
+  }
+  FileCloser file{open_data_file(which.c_str(), 1)};
+  if (file.file == nullptr) return false;
+  chart_given = true;
+  int first = std::fgetc(file.file);
+  if (first != EOF) std::ungetc(first, file.file);
+  if (first == '@') {
+    // The words of the file live only as long as its line buffer, so the
+    // names and texts it sets are copied.
+    bool saved_persist = args_persist;
+    args_persist = false;
+    bool accepted = run_command_file(which.c_str(), file.file);
+    args_persist = saved_persist;
+    return accepted;
+  }
+  if (first >= '0' && first <= '9') return read_old_chart_info(file.file);
+  if (first == 'S') {
+    read_old_positions(file.file);
+    return true;
+  }
+  char warning[96];
+  std::snprintf(warning, sizeof warning,
+                "The chart info file is not in any valid format (character %d).", first);
+  print_warning(warning);
+  return false;
+}

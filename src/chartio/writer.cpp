@@ -1,3 +1,258 @@
 #include "chartio/writer.h"
 
-bool write_chart_files() { return false; }
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "calc/angles.h"
+#include "data/charts.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "frame/chart_switches.h"
+#include "frame/parse.h"
+#include "textout/format.h"
+
+namespace {
+
+// The command-file reader takes at most 255 characters a line; the name and
+// place line "-zi "name" "place"" spends nine of them on the switch, the
+// blanks and the quotes.
+constexpr std::size_t LINE_LIMIT = 255;
+constexpr std::size_t TEXTS_LIMIT = LINE_LIMIT - 9;
+
+void append_format(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void append_format(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  int size = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (size > 0) {
+    std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(size) + 1);
+    std::vsnprintf(out.data() + start, static_cast<std::size_t>(size) + 1, format, args);
+    out.resize(start + static_cast<std::size_t>(size));
+  }
+  va_end(args);
+}
+
+// A text as it may stand in a chart file: a double quote would end the
+// quoted word early and let the rest be read as switches, and a control
+// character would end the line, so quotes become apostrophes and control
+// characters blanks. The text is cut to limit bytes, never inside a UTF-8
+// character.
+std::string file_safe_text(const char* text, std::size_t limit) {
+  std::string safe;
+  for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
+    unsigned char ch = static_cast<unsigned char>(*p);
+    if (ch == '"')
+      safe += '\'';
+    else if (ch < 32 || ch == 127)
+      safe += ' ';
+    else
+      safe += static_cast<char>(ch);
+  }
+  if (safe.size() > limit) {
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;
+    safe.resize(cut);
+  }
+  return safe;
+}
+
+// The name and place, shortened together so that their line fits.
+void append_names(std::string& out, const ChartRecord& chart) {
+  std::string name = file_safe_text(chart.name, LINE_LIMIT);
+  std::string place = file_safe_text(chart.location, LINE_LIMIT);
+  if (name.size() + place.size() > TEXTS_LIMIT) {
+    const std::size_t half = TEXTS_LIMIT / 2;
+    std::size_t name_room = name.size() <= half ? name.size()
+                            : place.size() <= half ? TEXTS_LIMIT - place.size()
+                                                   : half;
+    name = file_safe_text(name.c_str(), name_room);
+    place = file_safe_text(place.c_str(), TEXTS_LIMIT - name.size());
+  }
+  append_format(out, "%czi \"%s\" \"%s\"\n", '-', name.c_str(), place.c_str());
+}
+
+// The comment lines: each word of the "_o" switch after a prefix, "; " in
+// the current style and nothing in the old.
+void append_comments(std::string& out, const char* prefix) {
+  for (const char* word : chart_file_words)
+    append_format(out, "%s%s\n", prefix,
+                  file_safe_text(word, LINE_LIMIT - 1 - std::string(prefix).size()).c_str());
+}
+
+// The three letters of an object's name that the readers take as its code.
+void append_code(std::string& out, int object) {
+  const char* name = object_names[object];
+  for (int i = 0; i < 3; ++i) out += name[i] != '\0' ? name[i] : ' ';
+}
+
+void append_sign_abbrev(std::string& out, int sign) {
+  const char* name = sign_names[wrap_house(sign)];
+  for (int i = 0; i < 3; ++i) out += name[i] != '\0' ? name[i] : ' ';
+}
+
+int whole_degrees(double x) { return std::fabs(x) < 1.0e9 ? static_cast<int>(x) : 0; }
+
+// A clock time outside 0:00 to 23:59 (a time below 0, or 24:00) moved onto
+// the day it falls in, so that the 12-hour dial of the file reads back as
+// the same moment.
+void day_time(const ChartRecord& chart, int& month, int& day, int& year, double& time) {
+  month = chart.month;
+  day = chart.day;
+  year = chart.year;
+  time = chart.time;
+  double hours = hm_to_decimal(chart.time);
+  if (!(hours < 0.0 || hours >= 24.0) || !std::isfinite(hours)) return;
+  int shift = static_cast<int>(std::floor(hours / 24.0));
+  hours -= 24.0 * shift;
+  int m = 0, d = 0, y = 0;
+  day_number_to_date(static_cast<double>(day_number(month, day, year) + shift), m, d, y);
+  month = m;
+  day = d;
+  year = y;
+  time = decimal_to_hm(hours);
+}
+
+void append_chart_info(std::string& out, const ChartRecord& chart) {
+  int month = 0, day = 0, year = 0;
+  double time = 0.0;
+  day_time(chart, month, day, year, time);
+  if (settings.old_style_files) {
+    append_format(out, "%d\n%d\n%d\n%.2f\n%.2f\n%.2f\n%.2f\n", month, day, year, time,
+                  chart.zone - chart.daylight, chart.longitude, chart.latitude);
+    append_comments(out, "");
+    return;
+  }
+  // The formatters write plain ASCII with ":" between degrees and minutes.
+  int saved_chars = settings.ansi_chars;
+  settings.ansi_chars = 0;
+  append_format(out, "@0102  ; %s chart info.\n", PROGRAM_NAME);
+  // Zone and daylight are negated so that the printed sign reads back as
+  // the stored value.
+  std::string daylight = chart.daylight == 0.0   ? "ST"
+                         : chart.daylight == 1.0 ? "DT"
+                                                 : format_zone(-chart.daylight);
+  std::string clock = format_time(time);
+  std::string zone = format_zone(-chart.zone);
+  std::string place = format_location(chart.longitude, chart.latitude);
+  const char* name = month_names[month >= 1 && month <= 12 ? month : 1];
+  append_format(out, "%cqb %c%c%c %d %d %s %s %s %s\n", '-', name[0], name[1], name[2], day, year,
+                clock.c_str(), daylight.c_str(), zone.c_str(), place.c_str());
+  settings.ansi_chars = saved_chars;
+  append_names(out, chart);
+  append_comments(out, "; ");
+}
+
+void append_positions(std::string& out, const ChartRecord& chart) {
+  const PositionSet& set = position_sets[SET_CURRENT];
+  if (settings.old_style_files) {
+    // The planets and minor bodies, the Node, Fortune, the Midheaven, the
+    // Ascendant, the Vertex and, when included, the Uranians.
+    int objects[28] = {};
+    int count = 0;
+    for (int o = 1; o <= 15; ++o) objects[count++] = o;
+    for (int o : {16, 18, 30, 21, 19}) objects[count++] = o;
+    if (settings.include_uranians)
+      for (int o = 33; o <= 40; ++o) objects[count++] = o;
+    for (int k = 0; k < count; ++k) {
+      int o = objects[k];
+      double L = set.longitude[o];
+      double B = set.latitude[o];
+      append_code(out, o);
+      append_format(out, ": %2d %2d %10.7f\n", whole_degrees(L) % 30, whole_degrees(L) / 30 + 1,
+                    (L - std::floor(L)) * 60.0);
+      double whole = std::floor(std::fabs(B));
+      append_format(out, "[%c]: %3d %12.8f\n", set.velocity[o] >= 0.0 ? 'D' : 'R',
+                    whole_degrees(B < 0.0 ? -whole : whole), (B - std::trunc(B)) * 60.0);
+    }
+    for (int c = 1; c <= 6; ++c) {
+      double L = set.cusp[c];
+      append_format(out, "H_%c: %2d %2d %10.7f\n", 'a' + c - 1, whole_degrees(L) % 30,
+                    whole_degrees(L) / 30 + 1, (L - std::floor(L)) * 60.0);
+    }
+    append_comments(out, "");
+    return;
+  }
+  append_format(out, "@0203  ; %s chart positions.\n", PROGRAM_NAME);
+  append_names(out, chart);
+  for (int o = 1; o < OBJECT_COUNT; ++o) {
+    bool cusp = o >= 21 && o <= 32;
+    if (object_restricted[o] && !cusp) continue;
+    // Cusps 4 to 9 are written from the cusp list, which "_YF" fills for them.
+    double L = (o >= 24 && o <= 29) ? set.cusp[o - 20] : set.longitude[o];
+    double B = set.latitude[o];
+    out += "-YF ";
+    if (o <= 40)
+      append_code(out, o);
+    else
+      append_format(out, "%3d", o);
+    int sign = whole_degrees(L) / 30 + 1;
+    append_format(out, ":%3d ", whole_degrees(L) % 30);
+    append_sign_abbrev(out, sign);
+    append_format(out, "%13.9f,", (L - std::floor(L)) * 60.0);
+    // A latitude between -1 and 0 has no whole degrees; "-0" keeps its sign.
+    if (B < 0.0 && whole_degrees(B) == 0)
+      out += "  -0";
+    else
+      append_format(out, "%4d", whole_degrees(B));
+    append_format(out, "%13.9f,", (std::fabs(B) - std::floor(std::fabs(B))) * 60.0);
+    double distance = 999.0;
+    if (o <= 40) {
+      distance = std::sqrt(space_x[o] * space_x[o] + space_y[o] * space_y[o] + space_z[o] * space_z[o]);
+      if (o == 2 && !settings.use_ephemeris) distance = 0.0026;
+    }
+    append_format(out, "%14.9f%14.9f\n", set.velocity[o] * DEGREES_PER_RADIAN, distance);
+  }
+  append_comments(out, "; ");
+}
+
+// Removes a partly written file, but only an ordinary one: a device such as
+// a full disk's stand-in is left alone.
+void remove_partial_file(const char* name) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(name, error)) std::filesystem::remove(name, error);
+}
+
+}  // namespace
+
+bool write_chart_files() {
+  if (settings.no_file_output || chart_file_name == nullptr) return false;
+  const ChartRecord& chart = chart_slots[SLOT_MAIN];
+  // A chart built from positions alone has no date to write; refuse it
+  // before the file is opened, so that an existing file is left intact.
+  if (!settings.write_positions && chart.month <= 0) {
+    report_error("Can't output chart with no time/space to file.");
+    return false;
+  }
+  std::string text;
+  if (settings.write_positions)
+    append_positions(text, chart);
+  else
+    append_chart_info(text, chart);
+
+  std::FILE* file = std::fopen(chart_file_name, "w");
+  if (file == nullptr) {
+    std::string message = std::string("File ") + chart_file_name + " can not be created.";
+    report_error(message.c_str());
+    return false;
+  }
+  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  written = std::fflush(file) == 0 && written;
+  written = std::fclose(file) == 0 && written;
+  if (!written) {
+    // A full disk: no file that looks complete but is not.
+    remove_partial_file(chart_file_name);
+    std::string message = std::string("File ") + chart_file_name + " can not be written completely.";
+    report_error(message.c_str());
+    return false;
+  }
+  return true;
+}

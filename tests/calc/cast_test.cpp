@@ -78,6 +78,10 @@ TEST_F(Cast, TimeAndObliquity) {
     EXPECT_EQ(t, julian_centuries);
     EXPECT_NEAR(obliquity * DEG, 23.452294 - 0.0130125 * t, 1e-12);
     EXPECT_EQ(chart_day_number, 2451545.0);
+    // The sidereal correction one century after the epoch.
+    chart_slots[SLOT_MAIN] = chart_slots[SLOT_CURRENT];
+    EXPECT_NEAR(prepare_chart_time(), -24.74, 0.005);
+    chart_slots[SLOT_CURRENT] = chart_slots[SLOT_MAIN];
     // Greenwich mean sidereal time at that instant is 18 h 41 min 50.5 s
     // (280.46 degrees); the cast's older series agrees within a few seconds.
     EXPECT_NEAR(ramc * DEG, 280.4606, 0.01);
@@ -187,6 +191,47 @@ TEST_F(Cast, ConventionalMotionsAndThePoints) {
     cast_chart();
     EXPECT_GT(arc_difference(midheaven, set().longitude[19]), -180.0);
     EXPECT_LT(arc_difference(midheaven, set().longitude[19]), 0.0);
+}
+
+TEST_F(Cast, AnglesLieWhereTheirDefinitionsPutThem) {
+    // Independent of the angle formulas: take each angle to the equator and
+    // the horizon. The Midheaven culminates, the Ascendant rises in the
+    // east, the Vertex lies due west on the prime vertical and the East
+    // Point culminates a quarter turn after the meridian.
+    const double places[][2] = {{47.36, 122.20}, {-33.52, -151.12}, {60.10, 24.56}, {5.0, 0.0}, {-52.0, 70.0}};
+    for (const auto& place : places) {
+        for (double time : {0.0, 7.30, 13.15, 20.45}) {
+            set_chart(3, 14, 1987, time, 0.0, place[1], place[0]);
+            cast_chart();
+            const double phi = hm_to_decimal(place[0]) / DEG;
+            auto equator = [](double longitude, double& ra, double& dec) {
+                double l = longitude / DEG, b = 0.0;
+                rotate_coordinates(l, b, obliquity);
+                ra = l;
+                dec = b;
+            };
+            double ra, dec;
+            equator(midheaven, ra, dec);
+            EXPECT_NEAR(std::remainder(ra - ramc, TWO_PI), 0, 1e-9);
+            equator(ascendant, ra, dec);
+            double h = ramc - ra;  // hour angle
+            EXPECT_NEAR(std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(h), 0, 1e-9)
+                << "Ascendant on the horizon";
+            EXPECT_LT(std::sin(h), 0) << "Ascendant in the east";
+            equator(set().longitude[19], ra, dec);
+            h = ramc - ra;
+            EXPECT_NEAR(std::cos(phi) * std::sin(dec) - std::sin(phi) * std::cos(dec) * std::cos(h), 0, 1e-9)
+                << "Vertex on the prime vertical";
+            // Beyond the tropics it is the western one of the two points;
+            // within them the ecliptic can meet the prime vertical so that
+            // the formula's point is the eastern one.
+            if (std::fabs(phi * DEG) > 23.5) {
+                EXPECT_GT(std::sin(h), 0) << "Vertex in the west";
+            }
+            equator(set().longitude[20], ra, dec);
+            EXPECT_NEAR(std::remainder(ra - ramc - HALF_PI, TWO_PI), 0, 1e-9) << "East Point";
+        }
+    }
 }
 
 TEST_F(Cast, CuspsAsHousePositions) {
