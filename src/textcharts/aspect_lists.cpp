@@ -2,6 +2,7 @@
 // summaries, and the aspect line that every list of subsystem 6 shares.
 #include "textcharts/aspect_lists.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -134,17 +135,22 @@ void print_aspect_list() {
   // Repeated selection in falling power: each round takes the strongest
   // aspect below the last one listed, or of equal power but later in the
   // loop order, so that ties are listed in loop order.
+  // Each pair's power, worked out once; -1 where there is no aspect.
+  std::array<std::array<int, GRID_OBJECTS>, GRID_OBJECTS> powers;
+  for (int i = 1; i < GRID_OBJECTS; i++) {
+    for (int j = 0; j < i; j++) {
+      int k = grid.kind[j][i];
+      powers[i][j] = shown(i) && shown(j) && k != 0 ? aspect_power(i, j, k, grid.value[j][i]) : -1;
+    }
+  }
   int previous = 30000;
   int previous_i = GRID_OBJECTS, previous_j = GRID_OBJECTS;  // nothing comes after
   for (;;) {
     int best = -1, best_i = 0, best_j = 0;
     for (int i = 1; i < GRID_OBJECTS; i++) {
-      if (!shown(i)) continue;
       for (int j = 0; j < i; j++) {
-        if (!shown(j)) continue;
-        int k = grid.kind[j][i];
-        if (k == 0) continue;
-        int power = aspect_power(i, j, k, grid.value[j][i]);
+        int power = powers[i][j];
+        if (power < 0) continue;
         bool later = i > previous_i || (i == previous_i && j > previous_j);
         if (!(power < previous || (power == previous && later))) continue;
         if (power > best) {
