@@ -193,6 +193,47 @@ TEST_F(Cast, ConventionalMotionsAndThePoints) {
     EXPECT_LT(arc_difference(midheaven, set().longitude[19]), 0.0);
 }
 
+TEST_F(Cast, AnglesLieWhereTheirDefinitionsPutThem) {
+    // Independent of the angle formulas: take each angle to the equator and
+    // the horizon. The Midheaven culminates, the Ascendant rises in the
+    // east, the Vertex lies due west on the prime vertical and the East
+    // Point culminates a quarter turn after the meridian.
+    const double places[][2] = {{47.36, 122.20}, {-33.52, -151.12}, {60.10, 24.56}, {5.0, 0.0}, {-52.0, 70.0}};
+    for (const auto& place : places) {
+        for (double time : {0.0, 7.30, 13.15, 20.45}) {
+            set_chart(3, 14, 1987, time, 0.0, place[1], place[0]);
+            cast_chart();
+            const double phi = hm_to_decimal(place[0]) / DEG;
+            auto equator = [](double longitude, double& ra, double& dec) {
+                double l = longitude / DEG, b = 0.0;
+                rotate_coordinates(l, b, obliquity);
+                ra = l;
+                dec = b;
+            };
+            double ra, dec;
+            equator(midheaven, ra, dec);
+            EXPECT_NEAR(std::remainder(ra - ramc, TWO_PI), 0, 1e-9);
+            equator(ascendant, ra, dec);
+            double h = ramc - ra;  // hour angle
+            EXPECT_NEAR(std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(h), 0, 1e-9)
+                << "Ascendant on the horizon";
+            EXPECT_LT(std::sin(h), 0) << "Ascendant in the east";
+            equator(set().longitude[19], ra, dec);
+            h = ramc - ra;
+            EXPECT_NEAR(std::cos(phi) * std::sin(dec) - std::sin(phi) * std::cos(dec) * std::cos(h), 0, 1e-9)
+                << "Vertex on the prime vertical";
+            // Beyond the tropics it is the western one of the two points;
+            // within them the ecliptic can meet the prime vertical so that
+            // the formula's point is the eastern one.
+            if (std::fabs(phi * DEG) > 23.5) {
+                EXPECT_GT(std::sin(h), 0) << "Vertex in the west";
+            }
+            equator(set().longitude[20], ra, dec);
+            EXPECT_NEAR(std::remainder(ra - ramc - HALF_PI, TWO_PI), 0, 1e-9) << "East Point";
+        }
+    }
+}
+
 TEST_F(Cast, CuspsAsHousePositions) {
     settings.house_system = HOUSES_EQUAL;
     settings.cusps_as_house_positions = true;

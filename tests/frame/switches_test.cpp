@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/switches_fixture.h"
+#include "support/run_program.h"
 #include "textout/format.h"
 
 namespace switchtest {
@@ -745,6 +746,77 @@ TEST_F(SwitchTest, RelationshipModesWithoutFiles) {
     EXPECT_TRUE(process({word})) << word;
     EXPECT_EQ(settings.relationship, mode) << word;
   }
+}
+
+// A current-style chart file: a command file setting the chart.
+std::string chart_file(const char* date, const char* name) {
+  return std::string("@0102\n-qa ") + date + " 12:00 5 122W20 47N36\n-zi \"" + name + "\" \"\"\n";
+}
+
+TEST_F(SwitchTest, ChartFileIntoAFurtherSlotKeepsTheCurrentChart) {
+  testsupport::TempDir dir;
+  dir.write("b.dat", chart_file("3 4 1950", "Second"));
+  EXPECT_TRUE(process({"-qd", "7", "4", "1976", "-i2", dir.file("b.dat").c_str()}));
+  EXPECT_EQ(chart_slots[SLOT_CURRENT].year, 1976);
+  EXPECT_EQ(chart_slots[SLOT_SECOND].year, 1950);
+  EXPECT_STREQ(chart_slots[SLOT_SECOND].name, "Second");
+  EXPECT_TRUE(process({"-i", dir.file("b.dat").c_str()}));
+  EXPECT_EQ(chart_slots[SLOT_CURRENT].year, 1950);
+  EXPECT_TRUE(chart_given);
+}
+
+TEST_F(SwitchTest, RelationshipReadsBothChartsAndWeights) {
+  testsupport::TempDir dir;
+  dir.write("a.dat", chart_file("1 2 1960", "First"));
+  dir.write("b.dat", chart_file("3 4 1970", "Second"));
+  const std::string a = dir.file("a.dat");
+  const std::string b = dir.file("b.dat");
+  EXPECT_TRUE(process({"-rc0", a.c_str(), b.c_str(), "3", "3"}));
+  EXPECT_EQ(settings.relationship, 2);
+  EXPECT_EQ(chart_slots[SLOT_CURRENT].year, 1960);
+  EXPECT_EQ(chart_slots[SLOT_SECOND].year, 1970);
+  EXPECT_STREQ(chart_slots[SLOT_SECOND].name, "Second");
+  EXPECT_EQ(settings.composite_ratio1, 1);
+  EXPECT_EQ(settings.composite_ratio2, 1);
+  EXPECT_TRUE(process({"-rm0", a.c_str(), b.c_str(), "2", "5", "-rp0", b.c_str(), a.c_str()}));
+  EXPECT_EQ(settings.composite_ratio1, 2);
+  EXPECT_EQ(settings.composite_ratio2, 5);
+  EXPECT_EQ(settings.relationship, -5);
+  EXPECT_TRUE(settings.solar_arc);
+  EXPECT_EQ(chart_slots[SLOT_CURRENT].year, 1970);
+
+  // "_0i" refuses chart files, not the special names.
+  settings.no_file_input = true;
+  EXPECT_TRUE(process({"-rt", "nul", "set"}));
+  EXPECT_EQ(settings.relationship, -4);
+  EXPECT_EQ(errors_of({"-rd", "nul", a.c_str()}), "Zodivane: The switch -r is not allowed now.\n\n");
+}
+
+TEST_F(SwitchTest, FailedReadFailsTheSwitchAndKeepsTheCurrentChart) {
+  testsupport::TempDir dir;
+  dir.write("bad.dat", "#not a chart\n");
+  dir.write("half.dat", "@0102\n-qd 5 5 1955\n-n\n");
+  bool accepted = true;
+  std::string errors = errors_of({"-i3", dir.file("half.dat").c_str(), "-v"}, &accepted);
+  EXPECT_FALSE(accepted);
+  EXPECT_EQ(errors, "Zodivane: Unknown switch '-n'\n");
+  EXPECT_EQ(chart_slots[SLOT_CURRENT].year, INITIAL_CHART_SLOTS[SLOT_CURRENT].year);
+  EXPECT_EQ(chart_slots[SLOT_THIRD].month, -1);
+  EXPECT_FALSE(settings.show_listing);
+  errors = errors_of({"-r", dir.file("half.dat").c_str(), dir.file("bad.dat").c_str()}, &accepted);
+  EXPECT_FALSE(accepted);
+  EXPECT_EQ(chart_slots[SLOT_CURRENT].year, INITIAL_CHART_SLOTS[SLOT_CURRENT].year);
+}
+
+// A chart file that reads itself stops at the nesting limit.
+TEST_F(SwitchTest, ChartFileReadingItselfIsStopped) {
+  testsupport::TempDir dir;
+  const std::string self = dir.file("self.dat");
+  dir.write("self.dat", "@0102\n-i " + self + "\n");
+  bool accepted = true;
+  std::string errors = errors_of({"-i", self.c_str()}, &accepted);
+  EXPECT_FALSE(accepted);
+  EXPECT_NE(errors.find("nested too deeply"), std::string::npos) << errors;
 }
 
 // ------------------------------------------------------------ graphics

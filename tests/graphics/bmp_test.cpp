@@ -182,7 +182,7 @@ TEST_F(BmpTest, AnIndependentReaderDecodesTheSamePicture) {
     ASSERT_NE(stream, nullptr);
     write_bmp(stream);
     std::fclose(stream);
-    std::string command = "python3 " ZDVN_TEST_DATA "/graphics/read_bmp.py '" + bmp + "' '" + dump + "' > '" +
+    std::string command = "python3 " ZDVN_TEST_DATA "/graphics/read_bmp.py --pixels '" + dump + "' '" + bmp + "' > '" +
                           dir.file("out.txt") + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << dir.read("out.txt");
     EXPECT_EQ(dir.read("out.txt"), color ? "181 37 4\n" : "181 37 1\n");

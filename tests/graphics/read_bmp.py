@@ -1,22 +1,27 @@
 #!/usr/bin/env python3
 """An independent reader of uncompressed 1- and 4-bit Windows bitmaps.
 
-read_bmp.py FILE [OUT]: checks that FILE is a well-formed BMP (signature,
-sizes, offsets, a 40-byte information header, no compression, padded rows)
-and prints "width height bits" on success. With OUT it also writes the pixel
-indices, top row first, one row of hex digits per line, and after them the
-palette as "r,g,b" lines. Exits 1 with a reason on standard error otherwise.
+read_bmp.py [--pixels OUT] FILE...: checks that each FILE is a well-formed
+BMP (signature, sizes, offsets, a 40-byte information header, no
+compression, padded rows) and prints "width height bits" for it, or
+"invalid: " and the reason; exits 1 when any file is invalid. With --pixels
+it also writes the pixel indices of the (single) FILE to OUT, top row
+first, one row of hex digits per line, and after them the palette as
+"r,g,b" lines.
 """
 import struct
 import sys
 
 
+class Invalid(Exception):
+    pass
+
+
 def fail(reason):
-    sys.stderr.write(reason + "\n")
-    sys.exit(1)
+    raise Invalid(reason)
 
 
-def read(path):
+def read(path, decode=True):
     with open(path, "rb") as f:
         data = f.read()
     if len(data) < 54 or data[:2] != b"BM":
@@ -37,7 +42,7 @@ def read(path):
     if offset + stride * height != len(data):
         fail("pixel data of %d bytes for %d rows of %d" % (len(data) - offset, height, stride))
     rows = []
-    for r in range(height):
+    for r in range(height if decode else 0):
         start = offset + (height - 1 - r) * stride  # bottom row first
         row = data[start:start + stride]
         if bits == 4:
@@ -49,16 +54,29 @@ def read(path):
 
 
 def main():
-    if len(sys.argv) < 2:
-        fail("usage: read_bmp.py FILE [OUT]")
-    width, height, bits, rows, palette = read(sys.argv[1])
-    if len(sys.argv) > 2:
-        with open(sys.argv[2], "w") as out:
-            for pixels in rows:
-                out.write("".join("%x" % p for p in pixels) + "\n")
-            for b, g, r, _ in palette:
-                out.write("%d,%d,%d\n" % (r, g, b))
-    print("%d %d %d" % (width, height, bits))
+    args = sys.argv[1:]
+    dump = None
+    if len(args) >= 2 and args[0] == "--pixels":
+        dump, args = args[1], args[2:]
+    if not args:
+        sys.stderr.write("usage: read_bmp.py [--pixels OUT] FILE...\n")
+        sys.exit(2)
+    status = 0
+    for path in args:
+        try:
+            width, height, bits, rows, palette = read(path, decode=dump is not None)
+        except (Invalid, OSError) as problem:
+            print("invalid: %s" % problem)
+            status = 1
+            continue
+        if dump is not None:
+            with open(dump, "w") as out:
+                for pixels in rows:
+                    out.write("".join("%x" % p for p in pixels) + "\n")
+                for b, g, r, _ in palette:
+                    out.write("%d,%d,%d\n" % (r, g, b))
+        print("%d %d %d" % (width, height, bits))
+    sys.exit(status)
 
 
 if __name__ == "__main__":

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "data/settings.h"
+#include "data/tables.h"
+#include "textout/console.h"
 
 namespace {
 
@@ -159,6 +162,22 @@ TEST_F(FormatTest, Locations) {
   EXPECT_EQ(format_location(-180.0, 90.0), std::string("180:00E 90:00N"));
   // 59.5 minutes and more print as 60, with no carry into the degrees.
   EXPECT_EQ(format_location(0.595, 10.597), std::string("  0:60W 10:60N"));
+}
+
+TEST_F(FormatTest, ColouredPositionsTakeTheElementOfTheUnroundedValue) {
+  std::FILE* file = std::tmpfile();
+  std::FILE* saved = text_out;
+  text_out = file;
+  settings.ansi_color = true;
+  print_position_colored(29.998);  // prints as 0 Taurus, coloured as Aries (fire)
+  print_position_colored(100.0);   // Cancer: water
+  settings.ansi_color = false;
+  text_out = saved;
+  std::rewind(file);
+  std::string text;
+  for (int ch = std::fgetc(file); ch != EOF; ch = std::fgetc(file)) text += static_cast<char>(ch);
+  std::fclose(file);
+  EXPECT_EQ(text, "\x1b[1;31m 0Tau00\x1b[0m\x1b[1;34m10Can00\x1b[0m");
 }
 
 }  // namespace
