@@ -77,6 +77,22 @@ TEST(PromptLoop, ExitsAndErrors) {
   });
 }
 
+// The redirect file belongs to one cycle: the next cycle shows the same
+// chart on the console.
+TEST(PromptLoop, EachCycleRunsItsOwnAction) {
+  TempDir dir;
+  RunOptions options;
+  options.cwd = dir.path();
+  options.input = "-qa 8 1 1995 18:30 5 122W20 47N36\n.\n";
+  const auto result = run_zodivane(
+      {"-YQ", "0", "-Q", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-os", "out.txt"}, options);
+  const std::string listing = dir.read("out.txt");
+  EXPECT_FALSE(listing.empty());
+  EXPECT_EQ(result.out, NEXT + ANSWERED + listing + NEXT + ANSWERED + EXITED);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 2);
+}
+
 TEST(PromptLoop, RedirectFileThatCannotBeCreated) {
   expect_runs({
       {"outside the loop", {"-os", "/nonexistent-dir/out.txt", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
