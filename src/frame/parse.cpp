@@ -4,7 +4,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -103,15 +102,19 @@ int lookup_name(const char* key, int kind) {
   return -1;
 }
 
+// Integers read from text are held within nine digits, so that the callers'
+// arithmetic before their range checks (1 - year, sign - 1, day + offset)
+// cannot overflow whatever is typed.
+constexpr long INT_TEXT_LIMIT = 999999999;
+
 // The leading integer of text (an optional sign and digits), 0 when there is
-// none; values beyond the range of int are held at its ends.
+// none.
 int leading_int(const std::string& text) {
-  errno = 0;
   char* end = nullptr;
   const long value = std::strtol(text.c_str(), &end, 10);
   if (end == text.c_str()) return 0;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
+  if (value > INT_TEXT_LIMIT) return static_cast<int>(INT_TEXT_LIMIT);
+  if (value < -INT_TEXT_LIMIT) return static_cast<int>(-INT_TEXT_LIMIT);
   return static_cast<int>(value);
 }
 
@@ -165,7 +168,7 @@ int parse_named_int(const char* text, int kind) {
     if (i > 0 && (copy[i - 1] == 'c' || copy[i - 1] == 'C')) --i;
     if (i > 0 && copy[i - 1] == '.') --i;
     if (i > 0 && (copy[i - 1] == 'b' || copy[i - 1] == 'B')) {
-      value = value == INT_MIN ? INT_MAX : 1 - value;
+      value = 1 - value;
     }
   }
   return value;

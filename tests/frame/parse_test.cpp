@@ -66,8 +66,9 @@ constexpr NamedCase NAMED_CASES[] = {
     {"", KIND_MONTH, 0},
     {"+5", KIND_DAY, 5},
     {"-7x", KIND_DAY, -7},
-    {"99999999999999", KIND_DAY, INT_MAX},
-    {"-99999999999999", KIND_DAY, INT_MIN},
+    {"99999999999999", KIND_DAY, 999999999},  // held within nine digits
+    {"-99999999999999", KIND_DAY, -999999999},
+    {"-99999999999999 BC", KIND_YEAR, 1000000000},
 };
 
 TEST(ParseNamedInt, TableOfCases) {
