@@ -52,6 +52,18 @@ bool is_switch_prefix(char ch) {
   return ch == '-' || ch == '/' || ch == '_' || ch == '=' || ch == ':';
 }
 
+// The optional zone or daylight offset of "_z" and "_z0": the next word when
+// it is a number or a zone abbreviation, else NO_VALUE. A word without a
+// digit that reads as a bare number ("-v", "-") is the next switch, not an
+// offset of 0.
+double optional_zone(int remaining, char** words) {
+  if (remaining < 2) return NO_VALUE;
+  const char* word = words[1];
+  double value = parse_real_value(word, KIND_ZONE);
+  if (value == NO_VALUE || std::strpbrk(word, "0123456789") != nullptr) return value;
+  return parse_real_value(word, KIND_NUMBER) == NO_VALUE ? value : NO_VALUE;
+}
+
 // The next word, when there is one, read as an object; 0 otherwise.
 int next_object(int remaining, char** words, int index) {
   if (index >= remaining) return 0;
@@ -65,7 +77,7 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   switch (ch1) {
     case '0': {
-      double offset = remaining >= 2 ? parse_real_value(words[1], KIND_ZONE) : NO_VALUE;
+      double offset = optional_zone(remaining, words);
       if (offset == NO_VALUE) {
         bool daylight = apply_flag_rule(chart.daylight != 0.0, on, off, toggle);
         settings.default_daylight = chart.daylight = daylight ? 1.0 : 0.0;
@@ -158,7 +170,7 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
       chart.location = persist_string(words[2]);
       return 2;
     default: {
-      double zone = remaining >= 2 ? parse_real_value(words[1], KIND_ZONE) : NO_VALUE;
+      double zone = optional_zone(remaining, words);
       if (zone == NO_VALUE) {
         // One hour east. Zones are H.MM, so a zone of less than an hour west
         // crosses Greenwich by its minutes: 0.30 becomes -0.30, not -0.70.

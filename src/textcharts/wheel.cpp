@@ -244,7 +244,15 @@ void print_wheel_center_line(int n) {
   if (!has_name && n > 0) n++;
   if (!has_location && n > 2) n++;
 
+  // A chart given as positions alone has no date, clock, zone or place to
+  // show: its date line says so and the lines that would derive from them
+  // stay empty.
+  const bool timeless = chart.month == NO_TIME_SPACE;
   std::string text;
+  if (timeless && (n == 2 || n == 4 || n == 5 || n == 8)) {
+    if (n == 2) text = "No time or space.";
+    n = -1;
+  }
   switch (n) {
     case 0:
       text = text_of("%s %s chart", PROGRAM_NAME, PROGRAM_VERSION);

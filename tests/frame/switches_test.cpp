@@ -207,7 +207,10 @@ TEST_F(SwitchTest, EachSwitchConsumesExactlyItsArguments) {
       {"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
       {"-qb", "8", "1", "1995", "18:30", "1", "5", "122W20", "47N36"},
       {"-z", "EST"},
+      {"-z"},
+      {"-z", "-"},
       {"-z0", "1"},
+      {"-z0"},
       {"-zl", "122W20", "47N36"},
       {"-zt", "18:30"},
       {"-zd", "15"},
@@ -473,6 +476,12 @@ TEST_F(SwitchTest, ZoneSwitchWithAndWithoutAValue) {
   EXPECT_DOUBLE_EQ(settings.default_zone, 5.0);
   EXPECT_TRUE(process({"-z", "-5:30"}));
   EXPECT_DOUBLE_EQ(chart.zone, -5.3);
+  EXPECT_TRUE(process({"-z", "GMT"}));
+  EXPECT_DOUBLE_EQ(chart.zone, 0.0);
+  // The next switch is not a zone of 0.
+  EXPECT_TRUE(process({"-z", "-v"}));
+  EXPECT_DOUBLE_EQ(chart.zone, -1.0);
+  EXPECT_TRUE(settings.show_listing);
   // Less than an hour west: one hour east crosses Greenwich by the minutes.
   chart.zone = 0.3;
   EXPECT_TRUE(process({"-z"}));
@@ -486,9 +495,10 @@ TEST_F(SwitchTest, DaylightSwitchTogglesDefaultAndChart) {
   EXPECT_TRUE(process({"-z0"}));
   EXPECT_DOUBLE_EQ(settings.default_daylight, 1.0);
   EXPECT_DOUBLE_EQ(chart_slots[SLOT_CURRENT].daylight, 1.0);
-  EXPECT_TRUE(process({"-z0"}));
+  EXPECT_TRUE(process({"-z0", "-v"}));
   EXPECT_DOUBLE_EQ(settings.default_daylight, 0.0);
   EXPECT_DOUBLE_EQ(chart_slots[SLOT_CURRENT].daylight, 0.0);
+  EXPECT_TRUE(settings.show_listing);
   EXPECT_TRUE(process({"-z0", "2"}));
   EXPECT_DOUBLE_EQ(settings.default_daylight, 2.0);
   EXPECT_TRUE(process({"_z0"}));

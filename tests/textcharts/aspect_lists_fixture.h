@@ -8,8 +8,10 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "calc/aspects.h"
+#include "support/run_program.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -85,3 +87,38 @@ class AspectDisplayTest : public ::testing::Test {
   bool saved_show_seconds_ = false;
   double saved_ramc_ = 0.0, saved_centuries_ = 0.0;
 };
+
+// One line of a position file: object code, degrees within the sign, sign,
+// minutes, latitude degrees and minutes, velocity in degrees per day.
+struct GivenPosition {
+  const char* object;
+  int degrees;
+  const char* sign;
+  double minutes;
+  int latitude_degrees = 0;
+  double latitude_minutes = 0.0;
+  double velocity = 1.0;
+};
+
+// The text of a position file that gives the chart these positions.
+inline std::string position_file(std::initializer_list<GivenPosition> positions) {
+  std::string text = "@0203  ; Zodivane chart positions.\n-zi \"\" \"\"\n";
+  for (const GivenPosition& p : positions) {
+    char line[160];
+    std::snprintf(line, sizeof line, "-YF %s %d %s %.9f %d %.9f %.9f 1.0\n", p.object, p.degrees,
+                  p.sign, p.minutes, p.latitude_degrees, p.latitude_minutes, p.velocity);
+    text += line;
+  }
+  return text;
+}
+
+// Runs the program on a chart of the given positions with these switches.
+inline testsupport::RunResult run_chart(std::initializer_list<GivenPosition> positions,
+                                 const std::vector<std::string>& switches) {
+  testsupport::TempDir dir;
+  dir.write("chart.pos", position_file(positions));
+  std::vector<std::string> words = {"-i", dir.file("chart.pos"), "-YQ", "0"};
+  words.insert(words.end(), switches.begin(), switches.end());
+  return testsupport::run_zodivane(words);
+}
+

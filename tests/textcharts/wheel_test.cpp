@@ -173,3 +173,19 @@ TEST_F(WheelTest, CentreTextSkipsMissingTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WheelTest, ChartOfPositionsAloneHasNoDateInTheCentre) {
+  chart_slots[SLOT_MAIN].month = NO_TIME_SPACE;
+  julian_centuries = 0.5;
+  std::string lines;
+  for (int n = 0; n <= 8; n++) lines += printed([n] { print_wheel_center_line(n); }) + "\n";
+  const std::string blank(29, ' ');
+  EXPECT_EQ(lines, blank + "\n" + "     Zodivane 5.40 chart     \n" +
+                       "      No time or space.      \n" + blank + "\n" + blank + "\n" +
+                       "       Placidus Houses       \n" + "    Tropical / Geocentric    \n" +
+                       blank + "\n" + blank + "\n");
+}
+
+}  // namespace

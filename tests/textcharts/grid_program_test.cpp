@@ -1,0 +1,93 @@
+// The grid display and configurations as users meet them: a chart read from
+// a position file, the display switches, and the output of the program.
+#include <string>
+#include <vector>
+
+#include "textcharts/aspect_lists_fixture.h"
+
+namespace {
+
+using testsupport::run_zodivane;
+
+const std::initializer_list<GivenPosition> T_SQUARE = {
+    {"Sun", 10, "Ari", 30.0}, {"Moo", 10, "Lib", 0.0}, {"Mar", 10, "Can", 15.0}};
+
+TEST(GridProgram, GridAndTSquare) {
+  auto result = run_chart(T_SQUARE, {"-R0", "Sun", "Moon", "Mars", "-g0"});
+  EXPECT_EQ(result.out,
+            "Sun|Can|Tau\n"
+            "10 |10 |25 \n"
+            "Ari|15'|22'\n"
+            "---|---|---\n"
+            "Opp|Moo|Leo\n"
+            "- 0|10 |25 \n"
+            "30'|Lib|07'\n"
+            "---|---|---\n"
+            "Squ|Squ|Mar\n"
+            "- 0|- 0|10 \n"
+            "15'|15'|Can\n"
+            "\n"
+            "T-Square    from Mar: 10Can15 to  Sun: 10Ari30 and Moo: 10Lib00\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(GridProgram, SquaresSwitchedOffLeaveTheOpposition) {
+  auto result = run_chart(T_SQUARE, {"-R0", "Sun", "Moon", "Mars", "-RA", "Squ", "-g0"});
+  EXPECT_EQ(result.out,
+            "Sun|Can|Tau\n"
+            "10 |10 |25 \n"
+            "Ari|15'|22'\n"
+            "---|---|---\n"
+            "Opp|Moo|Leo\n"
+            "- 0|10 |25 \n"
+            "30'|Lib|07'\n"
+            "---|---|---\n"
+            "   |   |Mar\n"
+            "   |   |10 \n"
+            "   |   |Can\n"
+            "\n"
+            "No major configurations in aspect grid.\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(GridProgram, MinorCuspAspectsShowInTheGridButNotInTheList) {
+  // The 2nd house cusp squares the Sun: with "-YC" the grid still shows it,
+  // while the aspect list, from a grid computed again, does not.
+  auto result = run_chart({{"Sun", 0, "Ari", 0.0}, {"2nd", 0, "Can", 0.0}},
+                          {"-C", "-R0", "Sun", "2nd", "-YC", "-g", "-a0"});
+  EXPECT_EQ(result.out,
+            "Sun|Tau\n"
+            " 0 |15 \n"
+            "Ari|00'\n"
+            "---|---\n"
+            "Squ|2nd\n"
+            "+ 0| 0 \n"
+            "00'|Can\n"
+            "\n\n"
+            "No aspects in list.\n");
+  EXPECT_EQ(result.status, 0);
+  // Without "-YC" the list has it.
+  result = run_chart({{"Sun", 0, "Ari", 0.0}, {"2nd", 0, "Can", 0.0}},
+                     {"-C", "-R0", "Sun", "2nd", "-a"});
+  EXPECT_EQ(result.out,
+            "  1:     Sun (Ari) Squ (Can) 2nd Cusp   - orb: +0:00' - power: 16.00\n");
+}
+
+TEST(GridProgram, EveryObjectShownStaysWithinItsLines) {
+  auto result = run_zodivane({"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-R1",
+                              "-YQ", "0", "-g0", "=ga"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  size_t start = 0;
+  int lines = 0;
+  // 87 objects: 4 x 87 - 1 lines of 4 x 87 - 1 characters, then the patterns.
+  for (; lines < 4 * 87 - 1; lines++) {
+    size_t end = result.out.find('\n', start);
+    ASSERT_NE(end, std::string::npos);
+    ASSERT_EQ(end - start, 4u * 87 - 1) << lines;
+    start = end + 1;
+  }
+  EXPECT_EQ(result.out[start], '\n');
+}
+
+}  // namespace
