@@ -95,8 +95,8 @@ TEST(GridProgram, TheCentreOfAHeliocentricChartHasNoRow) {
   auto result = run_zodivane({"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-h",
                               "-YQ", "0", "-g"});
   ASSERT_EQ(result.status, 0) << result.err;
-  // The Earth, now a planet, has no row either: the grid starts with Mercury.
-  EXPECT_EQ(result.out.substr(0, 4), "Mer|");
+  // Object 0, the Earth, never has a row: the grid starts with the Moon.
+  EXPECT_EQ(result.out.substr(0, 4), "Moo|");
   EXPECT_EQ(result.out.find("Sun"), std::string::npos);
 }
 
