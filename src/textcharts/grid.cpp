@@ -26,6 +26,7 @@ void print_grid_cell(int x, int y, int line) {
   const AspectGrid& grid = *aspect_grid;
   if (x < y) {  // an aspect
     int kind = grid.kind[x][y];
+    if (kind > ASPECT_COUNT) kind = 0;  // never an aspect number: nothing to show
     int value = grid.value[x][y];
     int magnitude = std::abs(value);
     if (kind != 0) set_text_color(aspect_colors[kind]);
@@ -44,6 +45,7 @@ void print_grid_cell(int x, int y, int line) {
       print_formatted("%02d'", magnitude % 60);
   } else if (x > y) {  // a midpoint
     int sign = grid.kind[x][y];
+    if (sign > SIGN_COUNT) sign = 0;  // the empty name
     int value = grid.value[x][y];
     set_text_color(element_colors[(sign - 1) & 3]);
     if (line == 2)
@@ -54,6 +56,7 @@ void print_grid_cell(int x, int y, int line) {
       print_formatted("%02d'", value % 60);
   } else {  // the object itself, in its sign
     int sign = grid.kind[y][y];
+    if (sign > SIGN_COUNT) sign = 0;
     if (line == 2) {
       set_text_color(object_colors[y]);
       print_formatted("%-3.3s", object_names[y]);

@@ -121,6 +121,8 @@ TEST(Macros, DefinedAndRun) {
       {"macro numbers end at 48", {"-M", "49"}, "", "",
        "Zodivane: Value 49 passed to switch -M out of range.\n\n", 1},
       {"a macro needs its number", {"-M0"}, "", "", "Zodivane: Too few options to switch -M\n", 1},
+      {"a macro that runs itself stops", {"-M0", "1", "-M 1", "-M", "1", "n"}, "", "",
+       std::string("Macros nested too deeply - macro ignored.\n") + UNKNOWN_N, 1},
       // The typed line is overwritten by the next one; the macro text is not.
       {"a macro typed at the prompt outlives its line", {"-Q0"}, "-M0 1 \"-w 12\" n\n-M 1 n\n.\n",
        ANSWERED + NEXT + ANSWERED + NEXT + ANSWERED + EXITED,
@@ -135,6 +137,7 @@ TEST(CommandFiles, LinesCommentsAndFailures) {
   dir.write("crlf.txt", "@0102\r\n-Q ; -n\r\n; -n\r\n\r\n-M0 1 \"-w 12\"\r\n-M 1\r\n-n\r\n");
   dir.write("tab.txt", "@\n; comment\t-n\n");
   dir.write("second.txt", "@\n-M0 1 \"-w 12\"\n-n\n-M 1\n");
+  dir.write("self.txt", "@\n-i self.txt\n");
   dir.write("long.txt", "@\n" + std::string(254, ' ') + "nn\n");  // the 256th character starts a line
   RunOptions options;
   options.cwd = dir.path();
@@ -146,6 +149,8 @@ TEST(CommandFiles, LinesCommentsAndFailures) {
           // The file stops at its failing second line; its first line stays.
           {"a failing second line", {"-0q", "-i", "second.txt"}, "-M 1 n\n", NEXT + ANSWERED + NEXT + LAST,
            "Zodivane: Unknown switch '-n'\n" + std::string(W_OUT_OF_RANGE) + UNKNOWN_N, 2},
+          {"a file that reads itself stops", {"-i", "self.txt"}, "", "",
+           "Command files nested too deeply - file 'self.txt' ignored.\n", 0},
           {"the rest of a long line is a line of its own", {"-i", "long.txt"}, "", "", UNKNOWN_N, 1},
       },
       options);

@@ -32,6 +32,7 @@ class AspectDisplayTest : public ::testing::Test {
     saved_settings_ = settings;
     saved_restricted_ = object_restricted;
     saved_orbs_ = aspect_orbs;
+    saved_influences_ = object_influences;
     saved_abbrevs_ = aspect_abbrevs;
     saved_object_colors_ = object_colors;
     saved_sets_ = position_sets;
@@ -52,6 +53,7 @@ class AspectDisplayTest : public ::testing::Test {
     settings = saved_settings_;
     object_restricted = saved_restricted_;
     aspect_orbs = saved_orbs_;
+    object_influences = saved_influences_;
     aspect_abbrevs = saved_abbrevs_;
     object_colors = saved_object_colors_;
     position_sets = saved_sets_;
@@ -80,6 +82,7 @@ class AspectDisplayTest : public ::testing::Test {
   Settings saved_settings_;
   std::array<bool, OBJECT_COUNT> saved_restricted_;
   std::array<double, ASPECT_COUNT + 1> saved_orbs_;
+  std::array<double, BASE_OBJECT_COUNT + 2> saved_influences_;
   std::array<const char*, ASPECT_COUNT + 1> saved_abbrevs_;
   std::array<int, OBJECT_COUNT> saved_object_colors_;
   std::array<PositionSet, POSITION_SET_COUNT> saved_sets_;
