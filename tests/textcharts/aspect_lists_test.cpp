@@ -177,4 +177,22 @@ TEST_F(AspectListTest, EqualMidpointsFollowTheLoopOrder) {
             "   6: 17Ari30    Moon (Ari) & (Ari) Mars      -   5:00' degree span.\n");
 }
 
+TEST_F(AspectListTest, ColoursFollowTheParts) {
+  place(1, 93.0);
+  place(4, 0.0);
+  object_colors[1] = 9;   // Red
+  object_colors[4] = 7;   // LtGray
+  ASSERT_TRUE(build_aspect_grid(false));
+  settings.ansi_color = true;
+  std::string text = printed(print_aspect_list);
+  settings.ansi_color = false;
+  const std::string red = "\x1b[1;31m", blue = "\x1b[1;34m", gray = "\x1b[0;37m",
+                    green = "\x1b[0;32m", reset = "\x1b[0m";
+  // count; the Sun in its colour; its water sign; the square; the fire sign
+  // and Venus; the orb, separating; the power.
+  EXPECT_EQ(text, "  1: " + red + "    Sun" + blue + " (Can)" + blue + " Squ " + red + "(Ari) " +
+                      gray + "Venus     " + gray + " - orb: +3:00'" + green + " - power: 10.00\n" +
+                      reset);
+}
+
 }  // namespace

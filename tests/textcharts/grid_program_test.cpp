@@ -9,6 +9,7 @@ namespace {
 
 using testsupport::run_zodivane;
 
+
 const std::initializer_list<GivenPosition> T_SQUARE = {
     {"Sun", 10, "Ari", 30.0}, {"Moo", 10, "Lib", 0.0}, {"Mar", 10, "Can", 15.0}};
 
@@ -88,6 +89,15 @@ TEST(GridProgram, EveryObjectShownStaysWithinItsLines) {
     start = end + 1;
   }
   EXPECT_EQ(result.out[start], '\n');
+}
+
+TEST(GridProgram, TheCentreOfAHeliocentricChartHasNoRow) {
+  auto result = run_zodivane({"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-h",
+                              "-YQ", "0", "-g"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  // Object 0, the Earth, never has a row: the grid starts with the Moon.
+  EXPECT_EQ(result.out.substr(0, 4), "Moo|");
+  EXPECT_EQ(result.out.find("Sun"), std::string::npos);
 }
 
 }  // namespace
