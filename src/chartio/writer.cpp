@@ -121,13 +121,26 @@ void day_time(const ChartRecord& chart, int& month, int& day, int& year, double&
   time = decimal_to_hm(hours);
 }
 
+// True for the zone the cast gave a chart in local mean time: the longitude
+// over 15, to the second. "+8:09" holds whole minutes only and would read
+// back up to a minute of time off; "LMT" gives the very same zone again.
+bool local_mean_zone(const ChartRecord& chart) {
+  double a = std::fabs(chart.zone);
+  double minutes = (a - std::floor(a)) * 100.0;
+  bool whole_minutes = std::fabs(minutes - std::round(minutes)) < 1.0e-6;
+  return !whole_minutes && chart.zone == decimal_to_hm(hm_to_decimal(chart.longitude) / 15.0);
+}
+
 void append_chart_info(std::string& out, const ChartRecord& chart) {
   int month = 0, day = 0, year = 0;
   double time = 0.0;
   day_time(chart, month, day, year, time);
   if (settings.old_style_files) {
-    append_format(out, "%d\n%d\n%d\n%.2f\n%.2f\n%.2f\n%.2f\n", month, day, year, time,
-                  chart.zone - chart.daylight, chart.longitude, chart.latitude);
+    // Local mean time without daylight saving reads back as the zone 24.
+    double zone = local_mean_zone(chart) && chart.daylight == 0.0 ? ZONE_LOCAL_MEAN
+                                                                   : chart.zone - chart.daylight;
+    append_format(out, "%d\n%d\n%d\n%.2f\n%.2f\n%.2f\n%.2f\n", month, day, year, time, zone,
+                  chart.longitude, chart.latitude);
     append_comments(out, "");
     return;
   }
@@ -141,7 +154,7 @@ void append_chart_info(std::string& out, const ChartRecord& chart) {
                          : chart.daylight == 1.0 ? "DT"
                                                  : format_zone(-chart.daylight);
   std::string clock = format_time(time);
-  std::string zone = format_zone(-chart.zone);
+  std::string zone = local_mean_zone(chart) ? "LMT" : format_zone(-chart.zone);
   std::string place = format_location(chart.longitude, chart.latitude);
   const char* name = month_names[month >= 1 && month <= 12 ? month : 1];
   append_format(out, "%cqb %c%c%c %d %d %s %s %s %s\n", '-', name[0], name[1], name[2], day, year,

@@ -341,11 +341,13 @@ int process_output_switch(int remaining, char** words, int position, bool redire
   chart_file_name = persist_string(words[1]);
   chart_file_words.clear();
   int consumed = 1;
-  // Comment words come only from a command line or typed line, whose words
-  // live for the run; a command file's line buffer is reused.
-  if (args_persist) {
+  // Comment words come only from the command line or a typed line; in a
+  // command file or macro the words after the name are switches again. A
+  // typed line's buffer is reused by the next prompt, so its words are
+  // copied (persist_string keeps command-line words as they are).
+  if (processing_main_line()) {
     while (consumed + 1 < remaining && !is_switch_prefix(words[consumed + 1][0])) {
-      chart_file_words.push_back(words[consumed + 1]);
+      chart_file_words.push_back(persist_string(words[consumed + 1]));
       ++consumed;
     }
   }
@@ -680,6 +682,12 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
     int first = plain_int(words[3]);
     int second = plain_int(words[4]);
     if (first == second) first = second = 1;
+    // Each chart counts first / (first + second) and second / (first +
+    // second): weights that cancel out leave no chart to count at all.
+    if (static_cast<long long>(first) + second == 0) {
+      report_out_of_range(second, "r");
+      return -1;
+    }
     settings.composite_ratio1 = first;
     settings.composite_ratio2 = second;
   }

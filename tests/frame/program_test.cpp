@@ -3,6 +3,7 @@
 // byte for byte on standard output and error, with the exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,23 @@ TEST(PromptLoop, EachCycleRunsItsOwnAction) {
   const std::string listing = dir.read("out.txt");
   EXPECT_FALSE(listing.empty());
   EXPECT_EQ(result.out, NEXT + ANSWERED + listing + NEXT + ANSWERED + EXITED);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 2);
+}
+
+// A listing longer than a page goes to the redirect file; the screen saw none
+// of it, so the blank lines after the action bring up no scrolling prompt,
+// and the "." typed next reaches the command prompt.
+TEST(PromptLoop, RedirectedLinesDoNotFillTheScreenPage) {
+  TempDir dir;
+  RunOptions options;
+  options.cwd = dir.path();
+  options.input = ".\n";
+  const auto result = run_zodivane(
+      {"-Q", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-v", "-a", "-os", "out.txt"}, options);
+  const std::string listing = dir.read("out.txt");
+  EXPECT_GT(std::count(listing.begin(), listing.end(), '\n'), 24);
+  EXPECT_EQ(result.out, NEXT + ANSWERED + EXITED);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 2);
 }

@@ -105,6 +105,28 @@ TEST(SwitchMacrosEndToEnd, DefinedOnceRunLater) {
   EXPECT_EQ(result.status, 2);
 }
 
+// A chart file named on a typed line takes the words after its name as
+// comment lines, as on the command line; later prompts reuse the line
+// buffer without changing them.
+TEST(SwitchChartFilesEndToEnd, CommentWordsFromATypedLine) {
+  testsupport::TempDir dir;
+  testsupport::RunOptions options;
+  // The second cycle writes the file again, after its line has overwritten
+  // the first one in the buffer.
+  options.input = "-o " + dir.file("chart.dat") + " first words -os " + dir.file("1.txt") +
+                  "\n-qa 8 1 1995 18:30 5 122W20 47N36 -os " + dir.file("2.txt") + "\n.\n";
+  Words words = with_chart({"-Q0"});
+  auto result = run_zodivane(words, options);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(dir.read("chart.dat"),
+            "@0102  ; Zodivane chart info.\n"
+            "-qb Aug 1 1995  6:30pm ST +5:00 122:20W 47:36N\n"
+            "-zi \"\" \"\"\n"
+            "; first\n"
+            "; words\n");
+}
+
 // "_." leaves at once with the exit message; with exits disabled it rings
 // the bell and the line goes on.
 TEST(SwitchLeaveEndToEnd, LeaveAndItsBell) {
