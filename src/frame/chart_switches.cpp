@@ -682,6 +682,12 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
     int first = plain_int(words[3]);
     int second = plain_int(words[4]);
     if (first == second) first = second = 1;
+    // Each chart counts first / (first + second) and second / (first +
+    // second): weights that cancel out leave no chart to count at all.
+    if (static_cast<long long>(first) + second == 0) {
+      report_out_of_range(second, "r");
+      return -1;
+    }
     settings.composite_ratio1 = first;
     settings.composite_ratio2 = second;
   }

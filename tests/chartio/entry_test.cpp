@@ -71,7 +71,9 @@ TEST(InteractiveEntry, AsksAgainForA29FebruaryOfACommonYear) {
   std::string questions = std::string(BANNER) + MONTH + DAY + YEAR + DAY + DAY + TIME + DAYLIGHT +
                           ZONE + LONGITUDE + LATITUDE + NAME + PLACE + "\n";
   EXPECT_EQ(r.out.substr(0, questions.size()), questions);
-  EXPECT_EQ(r.err, "Value 29 out of range from 1 to 28.\n");
+  // The first warning tells why the day is asked again, the second refuses
+  // the 29th typed once more.
+  EXPECT_EQ(r.err, "Value 29 out of range from 1 to 28.\nValue 29 out of range from 1 to 28.\n");
   EXPECT_NE(r.out.find("Wed Feb 28, 2001 12:00pm"), std::string::npos) << r.out;
   // In a leap year the 29th stands.
   RunResult leap = run_with_input({}, "2\n29\n2000\n12:00\nn\n5\n122W20\n47N36\n\n\n");

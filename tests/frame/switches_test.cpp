@@ -815,6 +815,12 @@ TEST_F(SwitchTest, RelationshipReadsBothChartsAndWeights) {
   EXPECT_EQ(settings.relationship, -5);
   EXPECT_TRUE(settings.solar_arc);
   EXPECT_EQ(chart_slots[SLOT_CURRENT].year, 1970);
+  // Weights that cancel out would divide by zero.
+  EXPECT_EQ(errors_of({"-rc0", a.c_str(), b.c_str(), "2", "-2"}),
+            "Zodivane: Value -2 passed to switch -r out of range.\n\n");
+  EXPECT_EQ(settings.composite_ratio1, 2);
+  EXPECT_TRUE(process({"-rm0", a.c_str(), b.c_str(), "3", "-1"}));
+  EXPECT_EQ(settings.composite_ratio2, -1);
 
   // "_0i" refuses chart files, not the special names.
   settings.no_file_input = true;
