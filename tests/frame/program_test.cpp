@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,21 @@ TEST(PromptLoop, RedirectFileThatCannotBeCreated) {
   expect_runs({
       {"outside the loop", {"-os", "/nonexistent-dir/out.txt", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
        "", "", "Zodivane: File /nonexistent-dir/out.txt can not be created.\n", 1},
+  });
+}
+
+// A redirect file on a full disk loses the display: that is an error, not a
+// normal end. In the prompt loop the user is asked again.
+TEST(PromptLoop, RedirectFileThatCannotBeWritten) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
+  std::fclose(full);
+  const char* const message = "Zodivane: File /dev/full can not be written completely.\n";
+  expect_runs({
+      {"outside the loop", {"-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"}, "", "",
+       message, 1},
+      {"inside the loop", {"-Q", "-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
+       ".\n", NEXT + ANSWERED + EXITED, message, 2},
   });
 }
 
