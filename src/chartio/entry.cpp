@@ -110,10 +110,16 @@ void enter_chart_interactively() {
     print_warning(warning);
   }
   // Now that the year is known, a 29 February of a common year is asked
-  // again, so that no chart holds a day that does not exist.
+  // again, so that no chart holds a day that does not exist; the warning
+  // says why the question comes back.
   int last_day = days_in_month(chart.month, chart.year);
-  while (chart.day > last_day)
+  if (chart.day > last_day) {
+    char warning[96];
+    std::snprintf(warning, sizeof warning, "Value %d out of range from %d to %d.", chart.day, 1,
+                  last_day);
+    print_warning(warning);
     chart.day = ask_int("Enter day   for chart (e.g. '1' '31') ", 1, last_day, KIND_DAY);
+  }
   chart.time = ask_real("Enter time  for chart (e.g. '18:30' '6:30pm')  ", -2.0, 24.0, KIND_TIME);
   chart.daylight = settings.old_style_files
                        ? 0.0

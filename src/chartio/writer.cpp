@@ -101,33 +101,28 @@ void append_sign_abbrev(std::string& out, int sign) {
 
 int whole_degrees(double x) { return std::fabs(x) < 1.0e9 ? static_cast<int>(x) : 0; }
 
-// A clock time outside 0:00 to 23:59 (a time below 0, or 24:00) moved onto
-// the day it falls in, so that the 12-hour dial of the file reads back as
-// the same moment.
-void day_time(const ChartRecord& chart, int& month, int& day, int& year, double& time) {
-  month = chart.month;
-  day = chart.day;
-  year = chart.year;
-  time = chart.time;
-  double hours = hm_to_decimal(chart.time);
-  if (!(hours < 0.0 || hours >= 24.0) || !std::isfinite(hours)) return;
-  int shift = static_cast<int>(std::floor(hours / 24.0));
-  hours -= 24.0 * shift;
-  int m = 0, d = 0, y = 0;
-  day_number_to_date(static_cast<double>(day_number(month, day, year) + shift), m, d, y);
-  month = m;
-  day = d;
-  year = y;
-  time = decimal_to_hm(hours);
+// True for the zone the cast gave a chart in local mean time: the longitude
+// over 15, to the second. "+8:09" holds whole minutes only and would read
+// back up to a minute of time off; "LMT" gives the very same zone again.
+bool local_mean_zone(const ChartRecord& chart) {
+  double a = std::fabs(chart.zone);
+  double minutes = (a - std::floor(a)) * 100.0;
+  bool whole_minutes = std::fabs(minutes - std::round(minutes)) < 1.0e-6;
+  return !whole_minutes && chart.zone == decimal_to_hm(hm_to_decimal(chart.longitude) / 15.0);
 }
 
 void append_chart_info(std::string& out, const ChartRecord& chart) {
-  int month = 0, day = 0, year = 0;
-  double time = 0.0;
-  day_time(chart, month, day, year, time);
+  // A time below 0 or of 24:00 is written on the day it falls in, so that
+  // the 12-hour dial of the file reads back as the same moment.
+  int month = chart.month, day = chart.day, year = chart.year;
+  double time = chart.time;
+  move_time_into_day(month, day, year, time);
   if (settings.old_style_files) {
-    append_format(out, "%d\n%d\n%d\n%.2f\n%.2f\n%.2f\n%.2f\n", month, day, year, time,
-                  chart.zone - chart.daylight, chart.longitude, chart.latitude);
+    // Local mean time without daylight saving reads back as the zone 24.
+    double zone = local_mean_zone(chart) && chart.daylight == 0.0 ? ZONE_LOCAL_MEAN
+                                                                   : chart.zone - chart.daylight;
+    append_format(out, "%d\n%d\n%d\n%.2f\n%.2f\n%.2f\n%.2f\n", month, day, year, time, zone,
+                  chart.longitude, chart.latitude);
     append_comments(out, "");
     return;
   }
@@ -141,7 +136,7 @@ void append_chart_info(std::string& out, const ChartRecord& chart) {
                          : chart.daylight == 1.0 ? "DT"
                                                  : format_zone(-chart.daylight);
   std::string clock = format_time(time);
-  std::string zone = format_zone(-chart.zone);
+  std::string zone = local_mean_zone(chart) ? "LMT" : format_zone(-chart.zone);
   std::string place = format_location(chart.longitude, chart.latitude);
   const char* name = month_names[month >= 1 && month <= 12 ? month : 1];
   append_format(out, "%cqb %c%c%c %d %d %s %s %s %s\n", '-', name[0], name[1], name[2], day, year,

@@ -1,5 +1,6 @@
 #include "frame/chart_switches.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -52,16 +53,27 @@ bool is_switch_prefix(char ch) {
   return ch == '-' || ch == '/' || ch == '_' || ch == '=' || ch == ':';
 }
 
+// Whether a word begins with a number: an optional sign, then a digit or a
+// decimal point (or ":") and a digit.
+bool begins_with_number(const char* word) {
+  const char* at = word;
+  if (*at == '+' || *at == '-') ++at;
+  if (*at == '.' || *at == ':') ++at;
+  return std::isdigit(static_cast<unsigned char>(*at)) != 0;
+}
+
 // The optional zone or daylight offset of "_z" and "_z0": the next word when
-// it is a number or a zone abbreviation, else NO_VALUE. A word without a
-// digit that reads as a bare number ("-v", "-") is the next switch, not an
-// offset of 0.
-double optional_zone(int remaining, char** words) {
-  if (remaining < 2) return NO_VALUE;
+// it is a number or a zone abbreviation. A word whose number has no digits
+// ("-v", "-v0", "-") is the next switch, not an offset of 0; a number too
+// large to read (10000, 1e999) is still given, and refused by the range
+// check, rather than read as the next switch. Returns whether an offset was
+// given, and its value.
+bool optional_zone(int remaining, char** words, double& value) {
+  if (remaining < 2) return false;
   const char* word = words[1];
-  double value = parse_real_value(word, KIND_ZONE);
-  if (value == NO_VALUE || std::strpbrk(word, "0123456789") != nullptr) return value;
-  return parse_real_value(word, KIND_NUMBER) == NO_VALUE ? value : NO_VALUE;
+  value = parse_real_value(word, KIND_ZONE);
+  if (begins_with_number(word)) return true;
+  return value != NO_VALUE && parse_real_value(word, KIND_NUMBER) == NO_VALUE;
 }
 
 // The next word, when there is one, read as an object; 0 otherwise.
@@ -77,8 +89,8 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   switch (ch1) {
     case '0': {
-      double offset = optional_zone(remaining, words);
-      if (offset == NO_VALUE) {
+      double offset = 0.0;
+      if (!optional_zone(remaining, words, offset)) {
         bool daylight = apply_flag_rule(chart.daylight != 0.0, on, off, toggle);
         settings.default_daylight = chart.daylight = daylight ? 1.0 : 0.0;
         return 0;
@@ -170,8 +182,8 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
       chart.location = persist_string(words[2]);
       return 2;
     default: {
-      double zone = optional_zone(remaining, words);
-      if (zone == NO_VALUE) {
+      double zone = 0.0;
+      if (!optional_zone(remaining, words, zone)) {
         // One hour east. Zones are H.MM, so a zone of less than an hour west
         // crosses Greenwich by its minutes: 0.30 becomes -0.30, not -0.70.
         if (chart.zone > 0.0 && chart.zone < 1.0)
@@ -341,11 +353,13 @@ int process_output_switch(int remaining, char** words, int position, bool redire
   chart_file_name = persist_string(words[1]);
   chart_file_words.clear();
   int consumed = 1;
-  // Comment words come only from a command line or typed line, whose words
-  // live for the run; a command file's line buffer is reused.
-  if (args_persist) {
+  // Comment words come only from the command line or a typed line; in a
+  // command file or macro the words after the name are switches again. A
+  // typed line's buffer is reused by the next prompt, so its words are
+  // copied (persist_string keeps command-line words as they are).
+  if (processing_main_line()) {
     while (consumed + 1 < remaining && !is_switch_prefix(words[consumed + 1][0])) {
-      chart_file_words.push_back(words[consumed + 1]);
+      chart_file_words.push_back(persist_string(words[consumed + 1]));
       ++consumed;
     }
   }
@@ -680,6 +694,12 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
     int first = plain_int(words[3]);
     int second = plain_int(words[4]);
     if (first == second) first = second = 1;
+    // Each chart counts first / (first + second) and second / (first +
+    // second): weights that cancel out leave no chart to count at all.
+    if (static_cast<long long>(first) + second == 0) {
+      report_out_of_range(second, "r");
+      return -1;
+    }
     settings.composite_ratio1 = first;
     settings.composite_ratio2 = second;
   }

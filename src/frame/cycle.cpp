@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "calc/angles.h"
@@ -52,13 +53,21 @@ void restrict_objects(int first, int last) {
 }
 
 // Ends the action: a redirect file is closed and the aspect grid of the
-// action is given back.
+// action is given back. A redirect file that could not take all of the text
+// (a full disk) is reported, so that a cut display never passes for a whole
+// one.
 void finish_action() {
+  bool written = true;
   if (text_out != stdout) {
-    std::fclose(text_out);
+    written = std::ferror(text_out) == 0;
+    written = std::fclose(text_out) == 0 && written;
     text_out = stdout;
   }
   free_aspect_grid();
+  if (!written) {
+    const std::string name = redirect_file_name != nullptr ? redirect_file_name : "";
+    report_error(("File " + name + " can not be written completely.").c_str());
+  }
 }
 
 }  // namespace

@@ -21,6 +21,20 @@ bool return_search = false;
 
 namespace {
 
+// How deeply switch lines are nested: 1 while the line the main loop hands
+// over (the command line or a typed line) is processed, more inside macros
+// and command files.
+int line_depth = 0;
+
+// Counts one level of line nesting for the lifetime of a call.
+class LineLevel {
+ public:
+  LineLevel() { ++line_depth; }
+  ~LineLevel() { --line_depth; }
+  LineLevel(const LineLevel&) = delete;
+  LineLevel& operator=(const LineLevel&) = delete;
+};
+
 constexpr char BELL = 7;
 
 // The optional numeric argument of "_w", "_L", "_d", "_P" and "_I": the next
@@ -574,7 +588,10 @@ int reported_value(double value) {
   return static_cast<int>(value);
 }
 
+bool processing_main_line() { return line_depth == 1; }
+
 bool process_switches(int count, char** words) {
+  LineLevel level;
   int index = 1;
   while (index < count) {
     const char* word = words[index];

@@ -11,6 +11,10 @@ extern bool return_search;
 
 // Helpers shared by the switch processors.
 
+// True while the words come from the command line or a typed line, not from
+// a macro or a command file run by one of their switches.
+bool processing_main_line();
+
 // The flag rule of every switch word: "=" sets, "_" clears, "-", "/" or no
 // prefix toggles and ":" leaves the flag alone.
 bool apply_flag_rule(bool flag, bool force_on, bool force_off, bool toggle);

@@ -159,7 +159,7 @@ inline constexpr std::array<const char*, 13> HOUSE_NUMBER_GLYPHS = {
 
 // Fine house numbers.
 inline constexpr std::array<const char*, 13> HOUSE_NUMBER_GLYPHS_FINE = {
-    "",  // 0 House 0
+    "",  // 0 (none)
     "BD4NL2NR2U8G2",  // 1 House 1
     "BH2BUER2FD2G4DR4",  // 2 House 2
     "BH2BUER2FD2GNLFD2GL2H",  // 3 House 3

@@ -2,10 +2,12 @@
 // summaries, and the aspect line that every list of subsystem 6 shares.
 #include "textcharts/aspect_lists.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "calc/angles.h"
 #include "calc/aspects.h"
@@ -231,31 +233,27 @@ void print_midpoint_list() {
   int sign_counts[SIGN_SLOTS] = {};
   int count = 0;
   long span_sum = 0;
-  // Repeated selection in rising position, ties in loop order.
-  int previous = -1;
-  int previous_i = -1, previous_j = -1;
-  for (;;) {
-    int best = 21600, best_i = 0, best_j = 0;
-    for (int i = 0; i < GRID_OBJECTS - 1; i++) {
-      if (!shown(i)) continue;
-      for (int j = i + 1; j < GRID_OBJECTS; j++) {
-        if (!shown(j)) continue;
-        int m = 1800 * (grid.kind[j][i] - 1) + grid.value[j][i];
-        bool later = i > previous_i || (i == previous_i && j > previous_j);
-        if (!(m > previous || (m == previous && later))) continue;
-        if (m < best) {
-          best = m;
-          best_i = i;
-          best_j = j;
-        }
-      }
+  // Every midpoint in rising position from 0 Aries, ties in loop order (a
+  // stable sort gives the order of a repeated selection of the smallest
+  // later one, without its square of searches over thousands of pairs).
+  struct Midpoint {
+    int minutes, i, j;
+  };
+  std::vector<Midpoint> midpoints;
+  for (int i = 0; i < GRID_OBJECTS - 1; i++) {
+    if (!shown(i)) continue;
+    for (int j = i + 1; j < GRID_OBJECTS; j++) {
+      if (!shown(j)) continue;
+      int m = 1800 * (grid.kind[j][i] - 1) + grid.value[j][i];
+      if (m >= 0 && m <= 21599) midpoints.push_back({m, i, j});
     }
-    if (best > 21599) break;
-    previous = best;
-    previous_i = best_i;
-    previous_j = best_j;
+  }
+  std::stable_sort(midpoints.begin(), midpoints.end(),
+                   [](const Midpoint& a, const Midpoint& b) { return a.minutes < b.minutes; });
+  for (const Midpoint& midpoint : midpoints) {
+    int best = midpoint.minutes;
     count++;
-    int i = best_i, j = best_j;
+    int i = midpoint.i, j = midpoint.j;
     if (settings.interpret) {
       interpret_midpoint(i, j);
       continue;

@@ -133,12 +133,18 @@ void print_chart_header() {
     return;
   }
   print_formatted("for %s%s", chart.name, has_name ? "\n" : "");
-  int weekday = day_of_week(chart.month, chart.day, chart.year);
+  // The clock shows the time on the 24-hour day, so the date and weekday
+  // are those of the day the moment falls in: -1:30 on 1 January is 10:30pm
+  // of 31 December.
+  int month = chart.month, day = chart.day, year = chart.year;
+  double time = chart.time;
+  move_time_into_day(month, day, year, time);
+  int weekday = day_of_week(month, day, year);
   if (weekday < 0 || weekday > 6) weekday = 0;
   const char* day_name = weekday_names[weekday];
   char standard = chart.daylight == 0.0 ? 'S' : (chart.daylight == 1.0 ? 'D' : 'A');
   print_formatted("%c%c%c %s %s (%cT %s GMT)", day_name[0], day_name[1], day_name[2],
-                  format_date(chart.month, chart.day, chart.year, 3), format_time(chart.time),
+                  format_date(month, day, year, 3), format_time(time),
                   standard, format_zone(chart.zone));
   print_formatted("%c%s%s%s\n", has_location && !has_name ? '\n' : ' ', chart.location,
                   has_location ? " " : "", format_location(chart.longitude, chart.latitude));

@@ -26,6 +26,7 @@ void print_grid_cell(int x, int y, int line) {
   const AspectGrid& grid = *aspect_grid;
   if (x < y) {  // an aspect
     int kind = grid.kind[x][y];
+    if (kind > ASPECT_COUNT) kind = 0;  // never an aspect number: nothing to show
     int value = grid.value[x][y];
     int magnitude = std::abs(value);
     if (kind != 0) set_text_color(aspect_colors[kind]);
@@ -44,6 +45,7 @@ void print_grid_cell(int x, int y, int line) {
       print_formatted("%02d'", magnitude % 60);
   } else if (x > y) {  // a midpoint
     int sign = grid.kind[x][y];
+    if (sign > SIGN_COUNT) sign = 0;  // the empty name
     int value = grid.value[x][y];
     set_text_color(element_colors[(sign - 1) & 3]);
     if (line == 2)
@@ -54,6 +56,7 @@ void print_grid_cell(int x, int y, int line) {
       print_formatted("%02d'", value % 60);
   } else {  // the object itself, in its sign
     int sign = grid.kind[y][y];
+    if (sign > SIGN_COUNT) sign = 0;
     if (line == 2) {
       set_text_color(object_colors[y]);
       print_formatted("%-3.3s", object_names[y]);
@@ -86,9 +89,11 @@ void print_aspect_grid() {
     interpret_all_aspects();
     return;
   }
-  const char rule_cross = settings.ansi_chars ? static_cast<char>(197) : '|';
-  const char rule = settings.ansi_chars ? static_cast<char>(196) : '-';
-  const char bar = settings.ansi_chars ? static_cast<char>(179) : '|';
+  // The character set is read at every character: the "k" answer of the
+  // scrolling pause switches it in the middle of the grid.
+  auto rule_cross = [] { return settings.ansi_chars ? static_cast<char>(197) : '|'; };
+  auto rule = [] { return settings.ansi_chars ? static_cast<char>(196) : '-'; };
+  auto bar = [] { return settings.ansi_chars ? static_cast<char>(179) : '|'; };
   bool printed = false;
   for (int y = 1; y < GRID_OBJECTS; y++) {
     if (!shown(y)) continue;
@@ -97,10 +102,10 @@ void print_aspect_grid() {
       bool first = true;
       for (int x = 1; x < GRID_OBJECTS; x++) {
         if (!shown(x)) continue;
-        if (!first) print_char(line == 1 ? rule_cross : bar);
+        if (!first) print_char(line == 1 ? rule_cross() : bar());
         first = false;
         if (line == 1)
-          print_char_repeated(rule, 3);
+          print_char_repeated(rule(), 3);
         else
           print_grid_cell(x, y, line);
       }

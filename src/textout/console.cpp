@@ -59,7 +59,9 @@ void print_text(const char* text) {
       // line stays dropped up to its newline.
       if (settings.clip_text && text_column >= settings.screen_columns) continue;
     } else {
-      ++text_line_count;
+      // Only lines on the console fill its page: lines that go to a redirect
+      // file were never seen, so they must not bring up the pause later.
+      if (text_out == stdout) ++text_line_count;
       text_column = 0;
     }
     std::fputc(static_cast<unsigned char>(ch), text_out);

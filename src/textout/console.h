@@ -6,7 +6,7 @@
 
 extern std::FILE* text_out;   // standard output, or the redirect file
 extern int text_column;
-extern int text_line_count;
+extern int text_line_count;  // newlines on the console since the last pause or reset
 
 void print_text(const char* text);
 // printf-style formatting into print_text; any length.

@@ -243,3 +243,16 @@ const char* format_location(double longitude, double latitude) {
                 latitude >= 0.0 ? 'N' : 'S');
   return buffer;
 }
+
+void move_time_into_day(int& month, int& day, int& year, double& time) {
+  double hours = hm_to_decimal(time);
+  if (!std::isfinite(hours) || !(hours < 0.0 || hours >= 24.0)) return;
+  int shift = static_cast<int>(std::floor(hours / 24.0));
+  hours -= 24.0 * shift;
+  int m = 0, d = 0, y = 0;
+  day_number_to_date(static_cast<double>(day_number(month, day, year) + shift), m, d, y);
+  month = m;
+  day = d;
+  year = y;
+  time = decimal_to_hm(hours);
+}

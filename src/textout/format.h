@@ -34,3 +34,9 @@ const char* format_zone(double zone);
 // longitude (west positive) and latitude (north positive) in D.MM;
 // "122:20W 47:36N", 14 characters.
 const char* format_location(double longitude, double latitude);
+
+// A chart's clock time outside 0:00 to 23:59 (a time below 0, or 24:00)
+// moved onto the day it falls in: -1.30 on 1 January is 22.30 on 31
+// December. Times within the day are left as they are. month, day, year and
+// time (H.MM) are changed in place.
+void move_time_into_day(int& month, int& day, int& year, double& time);

@@ -71,7 +71,9 @@ TEST(InteractiveEntry, AsksAgainForA29FebruaryOfACommonYear) {
   std::string questions = std::string(BANNER) + MONTH + DAY + YEAR + DAY + DAY + TIME + DAYLIGHT +
                           ZONE + LONGITUDE + LATITUDE + NAME + PLACE + "\n";
   EXPECT_EQ(r.out.substr(0, questions.size()), questions);
-  EXPECT_EQ(r.err, "Value 29 out of range from 1 to 28.\n");
+  // The first warning tells why the day is asked again, the second refuses
+  // the 29th typed once more.
+  EXPECT_EQ(r.err, "Value 29 out of range from 1 to 28.\nValue 29 out of range from 1 to 28.\n");
   EXPECT_NE(r.out.find("Wed Feb 28, 2001 12:00pm"), std::string::npos) << r.out;
   // In a leap year the 29th stands.
   RunResult leap = run_with_input({}, "2\n29\n2000\n12:00\nn\n5\n122W20\n47N36\n\n\n");
@@ -96,6 +98,18 @@ TEST(InteractiveEntry, EndOfInputLeavesWithStatus2) {
     EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
     EXPECT_EQ(r.out.find("Body"), std::string::npos);
   }
+}
+
+TEST(InteractiveEntry, QuestionsStayOnTheConsoleWhileTheChartGoesToTheRedirectFile) {
+  testsupport::TempDir dir;
+  RunOptions options;
+  options.cwd = dir.path();
+  options.input = "8\n1\n1995\n18:30\nn\n5\n122W20\n47N36\nJane\nSeattle\n";
+  RunResult r = run_zodivane({"-os", "out.txt"}, options);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(BANNER) + MONTH + DAY + YEAR + TIME + DAYLIGHT + ZONE + LONGITUDE +
+                       LATITUDE + NAME + PLACE + "\n");
+  EXPECT_EQ(dir.read("out.txt").rfind("Zodivane 5.40 chart for Jane\n", 0), 0u) << dir.read("out.txt");
 }
 
 TEST(InteractiveEntry, TypedNamesOutliveTheAnswerBuffer) {

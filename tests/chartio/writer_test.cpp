@@ -77,9 +77,13 @@ TEST(ChartInfoFile, DaylightZoneAndTimeTexts) {
        "-qb Aug 1 1995  6:30pm +2:00 +5:00 122:20W 47:36N"},
       {{"-qb", "8", "1", "1995", "9:05", "0", "-5:30", "2E21", "33S52"},
        "-qb Aug 1 1995  9:05am ST -5:30   2:21E 33:52S"},
-      // Local mean time is written as the zone the cast worked out.
+      // Local mean time: the zone the cast worked out, 8 h 9 min 20 s, has
+      // no whole minutes and is written as what gives it again.
       {{"-qb", "8", "1", "1995", "0:00", "0", "LMT", "122W20", "47N36"},
-       "-qb Aug 1 1995 12:00am ST +8:09 122:20W 47:36N"},
+       "-qb Aug 1 1995 12:00am ST LMT 122:20W 47:36N"},
+      // At Greenwich it has whole minutes and keeps the zone form.
+      {{"-qb", "8", "1", "1995", "0:00", "0", "LMT", "0W00", "51N30"},
+       "-qb Aug 1 1995 12:00am ST +0:00   0:00W 51:30N"},
       // A time before midnight is written on the day it falls in.
       {{"-qb", "1", "1", "2000", "-1:30", "0", "8", "122W20", "47N36"},
        "-qb Dec 31 1999 10:30pm ST +8:00 122:20W 47:36N"},
@@ -104,6 +108,10 @@ TEST(ChartInfoFile, ReadsBackToTheSameListing) {
       {"-qb", "1", "1", "2000", "-1:30", "1", "-5:30", "2E21", "33S52", "-zi", "\xC3\x96" "d\xC3\xB6n",
        ""},
       {"-qb", "7", "4", "-43", "23:59", "0.3", "LMT", "0W00", "0N00"},
+      // Local mean time to the second, west and east. (With daylight saving
+      // the old style cannot tell it from a zone, and keeps whole minutes.)
+      {"-qb", "8", "1", "1995", "18:30", "0", "LMT", "122W20", "47N36"},
+      {"-qb", "8", "1", "1995", "18:30", "0", "LMT", "2E21", "48N52"},
   };
   RunResult first = run_in(dir, charts[0] + std::vector<std::string>{"-o", "c.dat"});
   EXPECT_EQ(run_in(dir, {"-i", "c.dat"}).out, first.out);

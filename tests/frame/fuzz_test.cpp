@@ -87,7 +87,7 @@ class Fuzzer {
   std::string command_file() {
     std::string text = below(10) == 0 ? random_bytes(3) : "@0102";
     for (int n = below(6); n > 0; --n) {
-      constexpr const char* ENDS[] = {"\n", "\r\n", "\r", "\t", "\n\n", " ; "};
+      const std::string ENDS[] = {"\n", "\r\n", "\r", "\t", "\n\n", " ; ", std::string(1, '\0')};
       text += ENDS[below(std::size(ENDS))];
       text += below(10) == 0 ? random_bytes(600) : line();
     }

@@ -3,6 +3,8 @@
 // byte for byte on standard output and error, with the exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -93,10 +95,42 @@ TEST(PromptLoop, EachCycleRunsItsOwnAction) {
   EXPECT_EQ(result.status, 2);
 }
 
+// A listing longer than a page goes to the redirect file; the screen saw none
+// of it, so the blank lines after the action bring up no scrolling prompt,
+// and the "." typed next reaches the command prompt.
+TEST(PromptLoop, RedirectedLinesDoNotFillTheScreenPage) {
+  TempDir dir;
+  RunOptions options;
+  options.cwd = dir.path();
+  options.input = ".\n";
+  const auto result = run_zodivane(
+      {"-Q", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-v", "-a", "-os", "out.txt"}, options);
+  const std::string listing = dir.read("out.txt");
+  EXPECT_GT(std::count(listing.begin(), listing.end(), '\n'), 24);
+  EXPECT_EQ(result.out, NEXT + ANSWERED + EXITED);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 2);
+}
+
 TEST(PromptLoop, RedirectFileThatCannotBeCreated) {
   expect_runs({
       {"outside the loop", {"-os", "/nonexistent-dir/out.txt", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
        "", "", "Zodivane: File /nonexistent-dir/out.txt can not be created.\n", 1},
+  });
+}
+
+// A redirect file on a full disk loses the display: that is an error, not a
+// normal end. In the prompt loop the user is asked again.
+TEST(PromptLoop, RedirectFileThatCannotBeWritten) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
+  std::fclose(full);
+  const char* const message = "Zodivane: File /dev/full can not be written completely.\n";
+  expect_runs({
+      {"outside the loop", {"-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"}, "", "",
+       message, 1},
+      {"inside the loop", {"-Q", "-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
+       ".\n", NEXT + ANSWERED + EXITED, message, 2},
   });
 }
 

@@ -105,6 +105,72 @@ TEST(SwitchMacrosEndToEnd, DefinedOnceRunLater) {
   EXPECT_EQ(result.status, 2);
 }
 
+struct HeaderCase {
+  Words words;
+  const char* header;  // the listing's first line, after "Zodivane 5.40 chart for "
+};
+
+// The chart switches as the listing shows them: date, time, zone, daylight
+// and place of the cast chart.
+TEST(SwitchChartDataEndToEnd, TheListingShowsWhatTheSwitchesSet) {
+  testsupport::TempDir dir;
+  dir.write("two.dat", "@0102\n-qa 3 4 1950 6:00 0 0E00 51N30\n-zi \"Second\" \"London\"\n");
+  const std::string two = dir.file("two.dat");
+  const Words AUG_1995 = {"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"};
+  auto aug_1995 = [&](Words more) {
+    more.insert(more.begin(), AUG_1995.begin(), AUG_1995.end());
+    return more;
+  };
+  const HeaderCase cases[] = {
+      {{"-qd", "7", "4", "1976"}, "Sun Jul  4, 1976 12:00pm (ST -8:00 GMT) 122:20W 47:36N"},
+      {{"-qd", "1", "1", "2000", "-z"}, "Sat Jan  1, 2000 12:00pm (ST -7:00 GMT) 122:20W 47:36N"},
+      {{"-z", "EST", "-qd", "1", "1", "2000"}, "Sat Jan  1, 2000 12:00pm (ST -5:00 GMT) 122:20W 47:36N"},
+      {{"-qd", "1", "1", "2000", "-z0"}, "Sat Jan  1, 2000 12:00pm (DT -8:00 GMT) 122:20W 47:36N"},
+      {{"-zl", "2E21", "48N52", "-qd", "1", "1", "2000"},
+       "Sat Jan  1, 2000 12:00pm (ST -8:00 GMT)   2:21E 48:52N"},
+      {{"-qj", "2451545.0"}, "Sat Jan  1, 2000 12:00pm (ST +0:00 GMT) 122:20W 47:36N"},
+      {{"-qd", "1", "1", "2000", "-+", "40"}, "Thu Feb 10, 2000 12:00pm (ST -8:00 GMT) 122:20W 47:36N"},
+      {aug_1995({"-+m", "2"}), "Sat Sep 30, 1995  6:30pm (ST -5:00 GMT) 122:20W 47:36N"},
+      {aug_1995({"--y"}), "Mon Aug  1, 1994  6:30pm (ST -5:00 GMT) 122:20W 47:36N"},
+      {{"-qm", "Feb", "2001", "-zd", "28", "-zt", "6:30pm"},
+       "Wed Feb 28, 2001  6:30pm (ST -8:00 GMT) 122:20W 47:36N"},
+      {{"-qd", "7", "4", "1976", "-i2", two}, "Sun Jul  4, 1976 12:00pm (ST -8:00 GMT) 122:20W 47:36N"},
+      {{"-qd", "7", "4", "1976", "-i", two}, "Second"},
+  };
+  for (const HeaderCase& c : cases) {
+    Words words = {"-YQ", "0"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    words.push_back("-v");
+    auto result = run_zodivane(words);
+    EXPECT_EQ(result.err, "") << c.words[0];
+    EXPECT_EQ(result.status, 0) << c.words[0];
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n')), std::string("Zodivane 5.40 chart for ") + c.header)
+        << c.words[0];
+  }
+}
+
+// A chart file named on a typed line takes the words after its name as
+// comment lines, as on the command line; later prompts reuse the line
+// buffer without changing them.
+TEST(SwitchChartFilesEndToEnd, CommentWordsFromATypedLine) {
+  testsupport::TempDir dir;
+  testsupport::RunOptions options;
+  // The second cycle writes the file again, after its line has overwritten
+  // the first one in the buffer.
+  options.input = "-o " + dir.file("chart.dat") + " first words -os " + dir.file("1.txt") +
+                  "\n-qa 8 1 1995 18:30 5 122W20 47N36 -os " + dir.file("2.txt") + "\n.\n";
+  Words words = with_chart({"-Q0"});
+  auto result = run_zodivane(words, options);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(dir.read("chart.dat"),
+            "@0102  ; Zodivane chart info.\n"
+            "-qb Aug 1 1995  6:30pm ST +5:00 122:20W 47:36N\n"
+            "-zi \"\" \"\"\n"
+            "; first\n"
+            "; words\n");
+}
+
 // "_." leaves at once with the exit message; with exits disabled it rings
 // the bell and the line goes on.
 TEST(SwitchLeaveEndToEnd, LeaveAndItsBell) {

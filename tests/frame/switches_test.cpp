@@ -352,6 +352,8 @@ TEST_F(SwitchTest, EachErrorIsReportedWithItsNameAndValue) {
       {{"-M0", "3"}, "Too few options to switch -M\n"},
       {{"-z", "25"}, "Value 25 passed to switch -z out of range.\n\n"},
       {{"-z0", "-30"}, "Value -30 passed to switch -z0 out of range.\n\n"},
+      {{"-z", "10000"}, "Value 10000 passed to switch -z out of range.\n\n"},
+      {{"-z0", "1e999"}, "Value 10000 passed to switch -z0 out of range.\n\n"},
       {{"-zl", "122W20"}, "Too few options to switch -zl\n"},
       {{"-zl", "190W00", "0N0"}, "Value 190 passed to switch -zl out of range.\n\n"},
       {{"-zl", "0W00", "91S30"}, "Value -91 passed to switch -zl out of range.\n\n"},
@@ -482,6 +484,10 @@ TEST_F(SwitchTest, ZoneSwitchWithAndWithoutAValue) {
   EXPECT_TRUE(process({"-z", "-v"}));
   EXPECT_DOUBLE_EQ(chart.zone, -1.0);
   EXPECT_TRUE(settings.show_listing);
+  EXPECT_TRUE(process({"-z", "-v0", "-z", ".5"}));
+  EXPECT_DOUBLE_EQ(chart.zone, 0.5);
+  EXPECT_FALSE(settings.show_listing);
+  EXPECT_TRUE(settings.listing_relative_speed);
   // Less than an hour west: one hour east crosses Greenwich by the minutes.
   chart.zone = 0.3;
   EXPECT_TRUE(process({"-z"}));
@@ -720,7 +726,10 @@ TEST_F(SwitchTest, SearchSwitchesFillTheSearchSlot) {
 
 // ------------------------------------------------------------ files
 
-TEST_F(SwitchTest, ChartFileCommentWordsOnlyFromPersistentWords) {
+// Comment words follow the file name only on the line the main loop hands
+// over: the command line, or a typed line whose buffer the next prompt
+// reuses, so the words are kept as copies.
+TEST_F(SwitchTest, ChartFileCommentWordsOnlyFromTheMainLine) {
   args_persist = true;
   EXPECT_TRUE(process({"-o", "out.dat", "some", "words", "here", "-v"}));
   args_persist = false;
@@ -730,14 +739,32 @@ TEST_F(SwitchTest, ChartFileCommentWordsOnlyFromPersistentWords) {
   EXPECT_TRUE(settings.write_chart_file);
   EXPECT_TRUE(settings.show_listing);
 
-  // From a command file the words after the name are switches again:
-  // "s" is the sidereal switch.
-  EXPECT_TRUE(process({"-o0", "pos.dat", "s"}));
+  // A typed line: the words are copies that outlive the line buffer.
+  std::vector<char> typed = {'w', 'o', 'r', 'd', '\0'};
+  char name[] = "zodivane";
+  char option[] = "-o";
+  char file[] = "typed.dat";
+  char* line[] = {name, option, file, typed.data(), nullptr};
+  EXPECT_TRUE(process_switches(4, line));
+  typed.assign(typed.size(), 'x');
+  ASSERT_EQ(chart_file_words.size(), 1u);
+  EXPECT_STREQ(chart_file_words[0], "word");
+
+  // From a command file or a macro the words after the name are switches
+  // again: "s" is the sidereal switch.
+  SetUp();
+  testsupport::TempDir dir;
+  dir.write("c.dat", "@0102\n-o0 pos.dat s\n");
+  EXPECT_TRUE(process({"-i", dir.file("c.dat").c_str()}));
   EXPECT_TRUE(chart_file_words.empty());
   EXPECT_TRUE(settings.write_positions);
-  EXPECT_FALSE(settings.write_chart_file);
+  EXPECT_TRUE(settings.write_chart_file);
   EXPECT_TRUE(settings.sidereal);
   EXPECT_STREQ(chart_file_name, "pos.dat");
+  EXPECT_TRUE(process({"-M0", "1", "-o m.dat s", "-M", "1"}));
+  EXPECT_TRUE(chart_file_words.empty());
+  EXPECT_FALSE(settings.sidereal);
+  EXPECT_STREQ(chart_file_name, "m.dat");
 }
 
 TEST_F(SwitchTest, RedirectionNamesTheFile) {
@@ -794,6 +821,12 @@ TEST_F(SwitchTest, RelationshipReadsBothChartsAndWeights) {
   EXPECT_EQ(settings.relationship, -5);
   EXPECT_TRUE(settings.solar_arc);
   EXPECT_EQ(chart_slots[SLOT_CURRENT].year, 1970);
+  // Weights that cancel out would divide by zero.
+  EXPECT_EQ(errors_of({"-rc0", a.c_str(), b.c_str(), "2", "-2"}),
+            "Zodivane: Value -2 passed to switch -r out of range.\n\n");
+  EXPECT_EQ(settings.composite_ratio1, 2);
+  EXPECT_TRUE(process({"-rm0", a.c_str(), b.c_str(), "3", "-1"}));
+  EXPECT_EQ(settings.composite_ratio2, -1);
 
   // "_0i" refuses chart files, not the special names.
   settings.no_file_input = true;

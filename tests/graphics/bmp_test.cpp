@@ -100,16 +100,20 @@ TEST_F(BmpTest, HeaderFieldsAndRowSizes) {
 TEST_F(BmpTest, Palettes) {
   make(640, 480, true);
   std::string file = write_to_string();
+  // Red, green, blue of the sixteen colours; "Orange" is 127, 127, 0 and LtGray 191.
+  const unsigned rgb[16][3] = {
+      {0, 0, 0},       {127, 0, 0},   {0, 127, 0},   {127, 127, 0},   {0, 0, 127},   {127, 0, 127},
+      {0, 127, 127},   {191, 191, 191}, {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+      {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+  };
   for (int i = 0; i < 16; ++i) {
-    EXPECT_EQ(byte_at(file, 54 + 4 * i), PALETTE[i].blue) << i;
-    EXPECT_EQ(byte_at(file, 55 + 4 * i), PALETTE[i].green) << i;
-    EXPECT_EQ(byte_at(file, 56 + 4 * i), PALETTE[i].red) << i;
+    // Each entry is stored blue, green, red, 0.
+    EXPECT_EQ(byte_at(file, 54 + 4 * i), rgb[i][2]) << i;
+    EXPECT_EQ(byte_at(file, 55 + 4 * i), rgb[i][1]) << i;
+    EXPECT_EQ(byte_at(file, 56 + 4 * i), rgb[i][0]) << i;
     EXPECT_EQ(byte_at(file, 57 + 4 * i), 0u) << i;
   }
-  EXPECT_EQ(u32(file, 54), 0u);
   EXPECT_EQ(u32(file, 58), 0x007F0000u);  // Maroon: blue 0, green 0, red 127
-  EXPECT_EQ(u32(file, 54 + 4 * 3), 0x007F7F00u);  // "Orange" is 127, 127, 0
-  EXPECT_EQ(u32(file, 54 + 4 * 7), 0x00BFBFBFu);  // LtGray is 191
 
   make(640, 480, false);
   file = write_to_string();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -261,6 +262,24 @@ TEST_F(CanvasTest, EllipsesTouchTheirBox) {
   }
   // Symmetric about both axes of the box.
   for (const Pixel& p : pixels) EXPECT_TRUE(pixels.count({20 - p.first, p.second})) << p.first << "," << p.second;
+
+  // Odd box sides: the centre and radii are cut to whole pixels, so the
+  // right and bottom sides (21, 9) are not reached; the 181 points two
+  // degrees apart, each cut toward the centre, joined by lines.
+  make_canvas(40, 40);
+  draw_ellipse(0, 0, 21, 9);
+  PixelSet expected;
+  int px = 20, py = 4;
+  for (int degrees = 0; degrees <= 360; degrees += 2) {
+    double angle = degrees / 57.29577951308232;
+    int nx = 10 + static_cast<int>(std::cos(angle) * 10.5), ny = 4 + static_cast<int>(std::sin(angle) * 4.5);
+    PixelSet part = naive_line(px, py, nx, ny, 0, 40, 40);
+    expected.insert(part.begin(), part.end());
+    px = nx;
+    py = ny;
+  }
+  EXPECT_EQ(drawn_pixels(), expected);
+  EXPECT_EQ(std::max_element(expected.begin(), expected.end())->first, 20);
 }
 
 TEST_F(CanvasTest, WrappedLinesSplitAtTheMapEdge) {
@@ -279,13 +298,34 @@ TEST_F(CanvasTest, WrappedLinesSplitAtTheMapEdge) {
   draw_wrapped_line(100, 100, 150, 120, 1, 478);
   EXPECT_EQ(drawn_pixels(), naive_line(100, 100, 150, 120, 0, 480, 480));
 
-  // Forward wrapping: a jump back to the left continues from the right edge.
+  // Segments that cross an edge, as the two pieces they are drawn as: to
+  // the edge the segment leaves by, and on from the edge it comes back at.
+  struct Crossing {
+    int x1, y1, x2, y2, x_min;
+    int leave_x, enter_x, y_edge;
+  };
+  const Crossing crossings[] = {
+      // Leftwards from the left half: t = 9 x 20 / 18 + 0.5 = 10.5, cut to 10.
+      {10, 100, 470, 120, 1, 1, 478, 110},
+      // Upwards: t = 8 x -20 / 18 + 0.5 = -8.39, cut toward zero to -8.
+      {470, 100, 10, 80, 1, 478, 1, 92},
+      // Forward, jumping back to the left: it continues from the left edge.
+      {470, 50, 20, 60, -1, 478, 1, 53},
+      // Forward and rightwards beyond seven eighths of the map: taken as a wrap as well.
+      {10, 50, 440, 60, -1, 478, 1, 55},
+  };
+  for (const Crossing& c : crossings) {
+    make_canvas(480, 480);
+    draw_wrapped_line(c.x1, c.y1, c.x2, c.y2, c.x_min, 478);
+    PixelSet expected = naive_line(c.x1, c.y1, c.leave_x, c.y_edge, 0, 480, 480);
+    PixelSet rest = naive_line(c.enter_x, c.y_edge, c.x2, c.y2, 0, 480, 480);
+    expected.insert(rest.begin(), rest.end());
+    EXPECT_EQ(drawn_pixels(), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+  }
+  // Forward and rightwards within seven eighths of the map: an ordinary line.
   make_canvas(480, 480);
-  draw_wrapped_line(470, 50, 20, 60, -1, 478);
-  PixelSet forward = naive_line(470, 50, 478, 53, 0, 480, 480);
-  PixelSet rest = naive_line(1, 53, 20, 60, 0, 480, 480);
-  forward.insert(rest.begin(), rest.end());
-  EXPECT_EQ(drawn_pixels(), forward);
+  draw_wrapped_line(10, 50, 420, 60, -1, 478);
+  EXPECT_EQ(drawn_pixels(), naive_line(10, 50, 420, 60, 0, 480, 480));
 }
 
 TEST_F(CanvasTest, ClippedLinesStopAtTheRectangle) {
@@ -297,6 +337,17 @@ TEST_F(CanvasTest, ClippedLinesStopAtTheRectangle) {
   make_canvas(480, 480);
   draw_clipped_line(50, 50, 150, 150, 0, 0, 100, 80, 0);
   EXPECT_EQ(drawn_pixels(), naive_line(50, 50, 80, 80, 0, 480, 480));
+
+  // An end beyond the left side moves along the line with the shift cut
+  // toward zero: 50 - (-7 x -50) / 57 gives row 44, not 43.
+  make_canvas(480, 480);
+  draw_clipped_line(50, 0, -7, 50, 0, 0, 100, 100, 0);
+  EXPECT_EQ(drawn_pixels(), naive_line(50, 0, 0, 44, 0, 480, 480));
+  // Beyond the left and the top side: onto the left side (row -9), then from
+  // there onto the top side (column 14).
+  make_canvas(480, 480);
+  draw_clipped_line(30, 10, -3, -10, 0, 0, 100, 100, 0);
+  EXPECT_EQ(drawn_pixels(), naive_line(30, 10, 14, 0, 0, 480, 480));
 
   // Both ends beyond the same side: nothing divides by zero.
   make_canvas(480, 480);

@@ -32,6 +32,7 @@ class AspectDisplayTest : public ::testing::Test {
     saved_settings_ = settings;
     saved_restricted_ = object_restricted;
     saved_orbs_ = aspect_orbs;
+    saved_influences_ = object_influences;
     saved_abbrevs_ = aspect_abbrevs;
     saved_object_colors_ = object_colors;
     saved_sets_ = position_sets;
@@ -52,6 +53,7 @@ class AspectDisplayTest : public ::testing::Test {
     settings = saved_settings_;
     object_restricted = saved_restricted_;
     aspect_orbs = saved_orbs_;
+    object_influences = saved_influences_;
     aspect_abbrevs = saved_abbrevs_;
     object_colors = saved_object_colors_;
     position_sets = saved_sets_;
@@ -80,6 +82,7 @@ class AspectDisplayTest : public ::testing::Test {
   Settings saved_settings_;
   std::array<bool, OBJECT_COUNT> saved_restricted_;
   std::array<double, ASPECT_COUNT + 1> saved_orbs_;
+  std::array<double, BASE_OBJECT_COUNT + 2> saved_influences_;
   std::array<const char*, ASPECT_COUNT + 1> saved_abbrevs_;
   std::array<int, OBJECT_COUNT> saved_object_colors_;
   std::array<PositionSet, POSITION_SET_COUNT> saved_sets_;
@@ -112,13 +115,24 @@ inline std::string position_file(std::initializer_list<GivenPosition> positions)
   return text;
 }
 
-// Runs the program on a chart of the given positions with these switches.
+// Runs the program on a chart of the given positions with these switches,
+// and input as the answers typed at its prompts.
 inline testsupport::RunResult run_chart(std::initializer_list<GivenPosition> positions,
-                                 const std::vector<std::string>& switches) {
+                                        const std::vector<std::string>& switches,
+                                        const std::string& input = "") {
   testsupport::TempDir dir;
   dir.write("chart.pos", position_file(positions));
   std::vector<std::string> words = {"-i", dir.file("chart.pos"), "-YQ", "0"};
   words.insert(words.end(), switches.begin(), switches.end());
-  return testsupport::run_zodivane(words);
+  testsupport::RunOptions options;
+  options.input = input;
+  return testsupport::run_zodivane(words, options);
+}
+
+// The part of a run's output after its first scrolling pause.
+inline std::string after_first_pause(const std::string& out) {
+  const std::string pause = "Press return to continue scrolling > ";
+  size_t at = out.find(pause);
+  return at == std::string::npos ? std::string() : out.substr(at + pause.size());
 }
 

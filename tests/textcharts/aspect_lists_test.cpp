@@ -149,4 +149,50 @@ TEST_F(AspectListTest, AspectsToMidpointsOnePerAspectWithinOrb) {
             "      Midpoint  0Gem15 makes Squ to Sun       - orb: -29:45'\n");
 }
 
+TEST_F(AspectListTest, PowersOfTheStartingValueOrMoreAreNotListed) {
+  place(1, 0.0);
+  place(2, 0.0);
+  place(4, 120.0);
+  ASSERT_TRUE(build_aspect_grid(false));
+  for (double sun : {35.0, 40.0}) {  // Sun and Moon exact: 30000 and 32500
+    object_influences[1] = sun;
+    std::string text = printed(print_aspect_list);
+    EXPECT_EQ(text.find(" Con "), std::string::npos) << text;
+    EXPECT_EQ(text.substr(0, 5), "  1: ") << text;
+  }
+}
+
+TEST_F(AspectListTest, EqualMidpointsFollowTheLoopOrder) {
+  place(1, 0.0);
+  place(2, 20.0);
+  place(4, 5.0);
+  place(5, 15.0);  // Venus and Mars meet where the Sun and Moon do
+  ASSERT_TRUE(build_aspect_grid(false));
+  EXPECT_EQ(printed(print_midpoint_list),
+            "   1:  2Ari30     Sun (Ari) & (Ari) Venus     -   5:00' degree span.\n"
+            "   2:  7Ari30     Sun (Ari) & (Ari) Mars      -  15:00' degree span.\n"
+            "   3: 10Ari00     Sun (Ari) & (Ari) Moon      -  20:00' degree span.\n"
+            "   4: 10Ari00   Venus (Ari) & (Ari) Mars      -  10:00' degree span.\n"
+            "   5: 12Ari30    Moon (Ari) & (Ari) Venus     -  15:00' degree span.\n"
+            "   6: 17Ari30    Moon (Ari) & (Ari) Mars      -   5:00' degree span.\n");
+}
+
+TEST_F(AspectListTest, ColoursFollowTheParts) {
+  place(1, 93.0);
+  place(4, 0.0);
+  object_colors[1] = 9;   // Red
+  object_colors[4] = 7;   // LtGray
+  ASSERT_TRUE(build_aspect_grid(false));
+  settings.ansi_color = true;
+  std::string text = printed(print_aspect_list);
+  settings.ansi_color = false;
+  const std::string red = "\x1b[1;31m", blue = "\x1b[1;34m", gray = "\x1b[0;37m",
+                    green = "\x1b[0;32m", reset = "\x1b[0m";
+  // count; the Sun in its colour; its water sign; the square; the fire sign
+  // and Venus; the orb, separating; the power.
+  EXPECT_EQ(text, "  1: " + red + "    Sun" + blue + " (Can)" + blue + " Squ " + red + "(Ari) " +
+                      gray + "Venus     " + gray + " - orb: +3:00'" + green + " - power: 10.00\n" +
+                      reset);
+}
+
 }  // namespace

@@ -107,7 +107,10 @@ TEST_F(GridExtremesTest, DefaultTables) { check_displays(); }
 TEST_F(GridExtremesTest, OrbsAndAnglesAtTheirLimits) {
   for (double orb : {-360.0, 0.0, 360.0}) {
     aspect_orbs.fill(orb);
+    // An aspect with no orb is never looked for, so its angle is never read:
+    // one angle is enough for those.
     for (double angle : {-360.0, 0.0, 360.0}) {
+      if (orb <= 0.0 && angle != 360.0) continue;
       aspect_angles.fill(angle);
       SCOPED_TRACE(std::to_string(orb) + " " + std::to_string(angle));
       check_displays();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "calc/angles.h"
 #include "data/charts.h"
@@ -165,6 +166,17 @@ TEST_F(ListingTest, HeaderLayouts) {
   EXPECT_EQ(capture(print_chart_header),
             std::string("Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (AT +5:30 GMT)   2:21E "
                         "47:36N\n"));
+  // A time before midnight or of 24:00 shows the date it falls on.
+  const std::pair<double, const char*> moments[] = {
+      {-1.30, "Mon Jul 31, 1995 10:30pm"},
+      {24.00, "Wed Aug  2, 1995 12:00am"},
+      {23.59, "Tue Aug  1, 1995 11:59pm"},
+  };
+  for (const auto& [time, moment] : moments) {
+    chart_slots[SLOT_MAIN].time = time;
+    EXPECT_EQ(capture(print_chart_header),
+              std::string("Zodivane 5.40 chart for ") + moment + " (AT +5:30 GMT)   2:21E 47:36N\n");
+  }
   settings.relationship = 2;
   EXPECT_EQ(capture(print_chart_header), std::string("Zodivane 5.40 chart (Composite)\n"));
   chart_slots[SLOT_MAIN].month = NO_TIME_SPACE;

@@ -42,7 +42,6 @@ TEST_F(ConsoleTest, ClippingKeepsOneColumnLessThanTheScreen) {
   print_text((line + "\n" + line).c_str());
   EXPECT_EQ(captured(), std::string(79, 'x') + "\n" + std::string(79, 'x'));
   EXPECT_EQ(text_column, 100);  // dropped characters still count
-  EXPECT_EQ(text_line_count, 1);
 }
 
 TEST_F(ConsoleTest, ColourEscapesSurviveClippingAndTakeNoColumns) {
@@ -91,7 +90,32 @@ TEST_F(ConsoleTest, RepeatedCharactersAndFormatting) {
 TEST_F(ConsoleTest, RedirectedOutputNeverPauses) {
   settings.page_rows = 2;
   for (int i = 0; i < 10; ++i) print_text("line\n");
-  EXPECT_EQ(text_line_count, 10);
+  std::string expected;
+  for (int i = 0; i < 10; ++i) expected += "line\n";
+  EXPECT_EQ(captured(), expected);
+  EXPECT_EQ(text_line_count, 0);  // a file is no page of the console
+}
+
+// Lines written to a redirect file were never on the screen: the console's
+// page goes on counting from where it stood before the file took the output.
+TEST(ConsolePause, RedirectedLinesDoNotFillThePage) {
+  const auto result = childtest::run_in_child(
+      [] {
+        settings.page_rows = 3;
+        text_line_count = 0;
+        print_text("screen 1\n");
+        std::FILE* file = std::tmpfile();
+        text_out = file;
+        for (int i = 0; i < 10; ++i) print_text("file\n");
+        print_to_screen("screen 2\n");
+        text_out = stdout;
+        std::fclose(file);
+        print_text("screen 3\n");
+        print_text("screen 4\n");
+      },
+      "\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "screen 1\nscreen 2\nscreen 3\nPress return to continue scrolling > screen 4\n");
 }
 
 TEST(ConsoleMessages, NoticesAndWarningsGoToTheErrorStream) {
