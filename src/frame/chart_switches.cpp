@@ -1,5 +1,6 @@
 #include "frame/chart_switches.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -52,16 +53,27 @@ bool is_switch_prefix(char ch) {
   return ch == '-' || ch == '/' || ch == '_' || ch == '=' || ch == ':';
 }
 
+// Whether a word begins with a number: an optional sign, then a digit or a
+// decimal point (or ":") and a digit.
+bool begins_with_number(const char* word) {
+  const char* at = word;
+  if (*at == '+' || *at == '-') ++at;
+  if (*at == '.' || *at == ':') ++at;
+  return std::isdigit(static_cast<unsigned char>(*at)) != 0;
+}
+
 // The optional zone or daylight offset of "_z" and "_z0": the next word when
-// it is a number or a zone abbreviation, else NO_VALUE. A word without a
-// digit that reads as a bare number ("-v", "-") is the next switch, not an
-// offset of 0.
-double optional_zone(int remaining, char** words) {
-  if (remaining < 2) return NO_VALUE;
+// it is a number or a zone abbreviation. A word whose number has no digits
+// ("-v", "-v0", "-") is the next switch, not an offset of 0; a number too
+// large to read (10000, 1e999) is still given, and refused by the range
+// check, rather than read as the next switch. Returns whether an offset was
+// given, and its value.
+bool optional_zone(int remaining, char** words, double& value) {
+  if (remaining < 2) return false;
   const char* word = words[1];
-  double value = parse_real_value(word, KIND_ZONE);
-  if (value == NO_VALUE || std::strpbrk(word, "0123456789") != nullptr) return value;
-  return parse_real_value(word, KIND_NUMBER) == NO_VALUE ? value : NO_VALUE;
+  value = parse_real_value(word, KIND_ZONE);
+  if (begins_with_number(word)) return true;
+  return value != NO_VALUE && parse_real_value(word, KIND_NUMBER) == NO_VALUE;
 }
 
 // The next word, when there is one, read as an object; 0 otherwise.
@@ -77,8 +89,8 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   switch (ch1) {
     case '0': {
-      double offset = optional_zone(remaining, words);
-      if (offset == NO_VALUE) {
+      double offset = 0.0;
+      if (!optional_zone(remaining, words, offset)) {
         bool daylight = apply_flag_rule(chart.daylight != 0.0, on, off, toggle);
         settings.default_daylight = chart.daylight = daylight ? 1.0 : 0.0;
         return 0;
@@ -170,8 +182,8 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
       chart.location = persist_string(words[2]);
       return 2;
     default: {
-      double zone = optional_zone(remaining, words);
-      if (zone == NO_VALUE) {
+      double zone = 0.0;
+      if (!optional_zone(remaining, words, zone)) {
         // One hour east. Zones are H.MM, so a zone of less than an hour west
         // crosses Greenwich by its minutes: 0.30 becomes -0.30, not -0.70.
         if (chart.zone > 0.0 && chart.zone < 1.0)

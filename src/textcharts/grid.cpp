@@ -89,9 +89,11 @@ void print_aspect_grid() {
     interpret_all_aspects();
     return;
   }
-  const char rule_cross = settings.ansi_chars ? static_cast<char>(197) : '|';
-  const char rule = settings.ansi_chars ? static_cast<char>(196) : '-';
-  const char bar = settings.ansi_chars ? static_cast<char>(179) : '|';
+  // The character set is read at every character: the "k" answer of the
+  // scrolling pause switches it in the middle of the grid.
+  auto rule_cross = [] { return settings.ansi_chars ? static_cast<char>(197) : '|'; };
+  auto rule = [] { return settings.ansi_chars ? static_cast<char>(196) : '-'; };
+  auto bar = [] { return settings.ansi_chars ? static_cast<char>(179) : '|'; };
   bool printed = false;
   for (int y = 1; y < GRID_OBJECTS; y++) {
     if (!shown(y)) continue;
@@ -100,10 +102,10 @@ void print_aspect_grid() {
       bool first = true;
       for (int x = 1; x < GRID_OBJECTS; x++) {
         if (!shown(x)) continue;
-        if (!first) print_char(line == 1 ? rule_cross : bar);
+        if (!first) print_char(line == 1 ? rule_cross() : bar());
         first = false;
         if (line == 1)
-          print_char_repeated(rule, 3);
+          print_char_repeated(rule(), 3);
         else
           print_grid_cell(x, y, line);
       }

@@ -113,11 +113,12 @@ void print_wheel() {
   const int v = settings.vedic_wheel ? 1 : 0;
   Compartments table;
   fill_compartments(table, rows);
-  const FrameChars f = frame_chars();
-  auto line = [&](int count) { print_char_repeated(f.horizontal, count); };
+  // The character set is read at every frame character: the "k" answer of
+  // the scrolling pause switches it in the middle of the wheel.
+  auto line = [](int count) { print_char_repeated(frame_chars().horizontal, count); };
   auto cell = [&](int k, int r) { print_wheel_object(table[k][r]); };
 
-  print_char(f.top_left);
+  print_char(frame_chars().top_left);
   line(7);
   print_cusp_label(11, true);
   line(4 + v);
@@ -125,73 +126,73 @@ void print_wheel() {
   line(5 + v);
   print_cusp_label(9, true);
   line(q - 4);
-  print_char(f.top_right);
+  print_char(frame_chars().top_right);
   print_char('\n');
   for (int r = 0; r < rows; r++) {
     for (int k : {10, 9, 8, 7}) {
-      print_char(f.vertical);
+      print_char(frame_chars().vertical);
       cell(k, r);
     }
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     print_char('\n');
   }
   print_cusp_label(12, true);
   line(4);
-  print_char(f.crossing);
+  print_char(frame_chars().crossing);
   line(q - 1);
-  print_char(f.branch_up);
+  print_char(frame_chars().branch_up);
   line(q - 1);
-  print_char(f.crossing);
+  print_char(frame_chars().crossing);
   line(5);
   print_cusp_label(8, false);
   print_char('\n');
   for (int r = 0; r < rows; r++) {
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     cell(11, r);
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     print_wheel_center_line(r);
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     cell(6, r);
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     print_char('\n');
   }
   print_cusp_label(1, true);
   line(5 - v);
-  print_char(f.branch_left);
+  print_char(frame_chars().branch_left);
   print_wheel_center_line(rows);
-  print_char(f.branch_right);
+  print_char(frame_chars().branch_right);
   line(5);
   print_cusp_label(7, false);
   print_char('\n');
   for (int r = 0; r < rows; r++) {
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     cell(0, r);
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     print_wheel_center_line(rows + 1 + r);
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     cell(5, r);
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     print_char('\n');
   }
   print_cusp_label(2, true);
   line(5 - v);
-  print_char(f.crossing);
+  print_char(frame_chars().crossing);
   line(q - 1);
-  print_char(f.branch_down);
+  print_char(frame_chars().branch_down);
   line(q - 1);
-  print_char(f.crossing);
+  print_char(frame_chars().crossing);
   line(5);
   print_cusp_label(6, false);
   print_char('\n');
   for (int r = 0; r < rows; r++) {
     for (int k : {1, 2, 3, 4}) {
-      print_char(f.vertical);
+      print_char(frame_chars().vertical);
       cell(k, r);
     }
-    print_char(f.vertical);
+    print_char(frame_chars().vertical);
     print_char('\n');
   }
-  print_char(f.bottom_left);
+  print_char(frame_chars().bottom_left);
   line(q - 4);
   print_cusp_label(3, false);
   line(5);
@@ -199,7 +200,7 @@ void print_wheel() {
   line(5);
   print_cusp_label(5, false);
   line(8);
-  print_char(f.bottom_right);
+  print_char(frame_chars().bottom_right);
   print_char('\n');
 
   // The aspects of the wheel's chart are interpreted after it.

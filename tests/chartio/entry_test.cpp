@@ -100,6 +100,18 @@ TEST(InteractiveEntry, EndOfInputLeavesWithStatus2) {
   }
 }
 
+TEST(InteractiveEntry, QuestionsStayOnTheConsoleWhileTheChartGoesToTheRedirectFile) {
+  testsupport::TempDir dir;
+  RunOptions options;
+  options.cwd = dir.path();
+  options.input = "8\n1\n1995\n18:30\nn\n5\n122W20\n47N36\nJane\nSeattle\n";
+  RunResult r = run_zodivane({"-os", "out.txt"}, options);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(BANNER) + MONTH + DAY + YEAR + TIME + DAYLIGHT + ZONE + LONGITUDE +
+                       LATITUDE + NAME + PLACE + "\n");
+  EXPECT_EQ(dir.read("out.txt").rfind("Zodivane 5.40 chart for Jane\n", 0), 0u) << dir.read("out.txt");
+}
+
 TEST(InteractiveEntry, TypedNamesOutliveTheAnswerBuffer) {
   // Asked for while the command line's words are kept uncopied: the name and
   // place must still be copies of the answers.

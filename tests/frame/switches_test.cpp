@@ -352,6 +352,8 @@ TEST_F(SwitchTest, EachErrorIsReportedWithItsNameAndValue) {
       {{"-M0", "3"}, "Too few options to switch -M\n"},
       {{"-z", "25"}, "Value 25 passed to switch -z out of range.\n\n"},
       {{"-z0", "-30"}, "Value -30 passed to switch -z0 out of range.\n\n"},
+      {{"-z", "10000"}, "Value 10000 passed to switch -z out of range.\n\n"},
+      {{"-z0", "1e999"}, "Value 10000 passed to switch -z0 out of range.\n\n"},
       {{"-zl", "122W20"}, "Too few options to switch -zl\n"},
       {{"-zl", "190W00", "0N0"}, "Value 190 passed to switch -zl out of range.\n\n"},
       {{"-zl", "0W00", "91S30"}, "Value -91 passed to switch -zl out of range.\n\n"},
@@ -482,6 +484,10 @@ TEST_F(SwitchTest, ZoneSwitchWithAndWithoutAValue) {
   EXPECT_TRUE(process({"-z", "-v"}));
   EXPECT_DOUBLE_EQ(chart.zone, -1.0);
   EXPECT_TRUE(settings.show_listing);
+  EXPECT_TRUE(process({"-z", "-v0", "-z", ".5"}));
+  EXPECT_DOUBLE_EQ(chart.zone, 0.5);
+  EXPECT_FALSE(settings.show_listing);
+  EXPECT_TRUE(settings.listing_relative_speed);
   // Less than an hour west: one hour east crosses Greenwich by the minutes.
   chart.zone = 0.3;
   EXPECT_TRUE(process({"-z"}));

@@ -115,13 +115,24 @@ inline std::string position_file(std::initializer_list<GivenPosition> positions)
   return text;
 }
 
-// Runs the program on a chart of the given positions with these switches.
+// Runs the program on a chart of the given positions with these switches,
+// and input as the answers typed at its prompts.
 inline testsupport::RunResult run_chart(std::initializer_list<GivenPosition> positions,
-                                 const std::vector<std::string>& switches) {
+                                        const std::vector<std::string>& switches,
+                                        const std::string& input = "") {
   testsupport::TempDir dir;
   dir.write("chart.pos", position_file(positions));
   std::vector<std::string> words = {"-i", dir.file("chart.pos"), "-YQ", "0"};
   words.insert(words.end(), switches.begin(), switches.end());
-  return testsupport::run_zodivane(words);
+  testsupport::RunOptions options;
+  options.input = input;
+  return testsupport::run_zodivane(words, options);
+}
+
+// The part of a run's output after its first scrolling pause.
+inline std::string after_first_pause(const std::string& out) {
+  const std::string pause = "Press return to continue scrolling > ";
+  size_t at = out.find(pause);
+  return at == std::string::npos ? std::string() : out.substr(at + pause.size());
 }
 

@@ -75,6 +75,17 @@ TEST(GridProgram, MinorCuspAspectsShowInTheGridButNotInTheList) {
             "  1:     Sun (Ari) Squ (Can) 2nd Cusp   - orb: +0:00' - power: 16.00\n");
 }
 
+TEST(GridProgram, TheKAnswerSwitchesToLineCharactersAtOnce) {
+  // Three lines to a page: the "k" answer at the first pause turns on the
+  // console character set for the rest of the grid, rule line and all.
+  auto result = run_chart(T_SQUARE, {"-R0", "Sun", "Moon", "-g", "-YQ", "3"}, "k\n\n\n");
+  EXPECT_EQ(result.out.substr(0, 24), "Sun|Can\n10 |10 \nAri|15'\n");
+  std::string rest = after_first_pause(result.out);
+  EXPECT_EQ(rest.substr(0, 8), "\xC4\xC4\xC4\xC5\xC4\xC4\xC4\n");
+  EXPECT_EQ(rest.find('|'), std::string::npos) << rest;
+  EXPECT_NE(rest.find("\xB3"), std::string::npos) << rest;
+}
+
 TEST(GridProgram, EveryObjectShownStaysWithinItsLines) {
   auto result = run_zodivane({"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-R1",
                               "-YQ", "0", "-g0", "=ga"});

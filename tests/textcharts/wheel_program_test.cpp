@@ -65,6 +65,19 @@ TEST(WheelProgram, ReversedOrderAndVedicLayout) {
                 "<12> 0Pis00----|" + RULE + "-" + RULE + "|----- 0Can00<4>\n");
 }
 
+TEST(WheelProgram, TheKAnswerSwitchesToLineCharactersAtOnce) {
+  // Two lines to a page: after the "k" answer at the first pause every frame
+  // character is a line-drawing one, from the first vertical line on.
+  auto result = run_chart(CHART, with(PLANETS, {"-w", "1", "-YQ", "2"}), "k\n\n\n\n\n\n\n\n\n");
+  EXPECT_EQ(result.out.substr(0, 9), "+-------<");
+  std::string rest = after_first_pause(result.out);
+  ASSERT_FALSE(rest.empty()) << result.out;
+  for (char plain : {'+', '-', '|'}) EXPECT_EQ(rest.find(plain), std::string::npos) << rest;
+  EXPECT_NE(rest.find("\xB3"), std::string::npos);
+  EXPECT_NE(rest.find("\xC5"), std::string::npos);
+  EXPECT_NE(rest.find("\xD9"), std::string::npos);  // the bottom-right corner
+}
+
 TEST(WheelProgram, SecondsWidenTheFrame) {
   auto result = run_chart(CHART, with(PLANETS, {"-w", "-b0"}));
   ASSERT_EQ(result.status, 0) << result.err;
