@@ -9,12 +9,12 @@
 
 namespace {
 
-// The example chart of the documentation: 8 January 1995, 18:30 at zone 5,
+// The example chart of the documentation: 1 August 1995, 18:30 at zone 5,
 // 122W20 47N36, with the settings a fresh run starts with.
 void load_example_chart() {
     settings = Settings{};
     object_restricted.fill(false);
-    chart_slots[SLOT_CURRENT] = {1, 8, 1995, 18.30, 0.0, 5.0, 122.20, 47.36, "", ""};
+    chart_slots[SLOT_CURRENT] = {8, 1, 1995, 18.30, 0.0, 5.0, 122.20, 47.36, "", ""};
 }
 
 void report_rate(benchmark::State& state) {

@@ -21,8 +21,12 @@ int truncate_to_int(double x) {
 constexpr double FIRST_GREGORIAN_DAY = 2299161.0;
 
 // Beyond this many radians the subtraction loop of normalize_radians would
-// take thousands of steps; such angles are reduced in one step instead.
-constexpr double LOOP_REDUCTION_LIMIT = 4096.0 * TWO_PI;
+// take more than a few hundred thousand steps; such angles (a mean anomaly
+// some 30000 years from now, or an absurd one) are reduced in one step
+// instead. Below it the loop runs as written: its rounding, repeated for
+// every turn, is part of the result (Mercury's mean anomaly 13 centuries
+// away is tens of thousands of turns).
+constexpr double LOOP_REDUCTION_LIMIT = 131072.0 * TWO_PI;
 
 }  // namespace
 
@@ -40,7 +44,13 @@ double normalize_degrees(double x) {
 
 double normalize_radians(double x) {
     if (!std::isfinite(x)) return 0.0;
-    if (std::fabs(x) > LOOP_REDUCTION_LIMIT) x -= TWO_PI * std::floor(x / TWO_PI);
+    if (std::fabs(x) > LOOP_REDUCTION_LIMIT) {
+        // The remainder of a division is exact, however large x is (a
+        // product of 2pi and a huge quotient would be off by more than 2pi).
+        x = std::fmod(x, TWO_PI);
+        if (x < 0.0) x += TWO_PI;
+        return x < TWO_PI ? x : 0.0;
+    }
     while (x >= TWO_PI) x -= TWO_PI;
     while (x < 0.0) x += TWO_PI;
     return x;

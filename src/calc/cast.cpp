@@ -32,6 +32,8 @@ constexpr int LAST_EPHEMERIS_OBJECT = 17;
 // The latitude is kept a hair off the poles, where the house formulas
 // divide by zero.
 constexpr double LATITUDE_LIMIT = 89.9999;
+// Farthest a progressed moment may lie from day 0, in days.
+constexpr double PROGRESSION_LIMIT_DAYS = 1e12;
 // Fixed obliquity of the equatorial display and of the star catalogue,
 // 23.4457889 degrees, in radians.
 constexpr double CATALOGUE_OBLIQUITY = 0.4092062118580066;
@@ -96,7 +98,12 @@ double prepare_chart_time() {
     double j = chart_day_number + chart.time / 24.0;
     // Secondary progression: one day of motion for each progression_days
     // days of life.
-    if (settings.progress && !settings.solar_arc) j += (progression_jd - j) / settings.progression_days;
+    if (settings.progress && !settings.solar_arc) {
+        j += (progression_jd - j) / settings.progression_days;
+        // A rate such as 1e-300 days a year would carry the moment past any
+        // number; it is held some three billion years from the epoch.
+        if (!(std::fabs(j) <= PROGRESSION_LIMIT_DAYS)) j = std::copysign(PROGRESSION_LIMIT_DAYS, j);
+    }
     // The day number scale runs half a day ahead of the Julian day.
     double t = (j - 2415020.5) / 36525.0;
     julian_centuries = t;
@@ -316,6 +323,8 @@ double cast_chart() {
     // Solar arc: one degree for each progression_days days of life.
     if (settings.progress && settings.solar_arc) {
         double arc = (progression_jd - chart_day_number) / settings.progression_days;
+        // An arc beyond any number (from a rate such as 1e-300) has no direction.
+        if (!std::isfinite(arc)) arc = 0.0;
         for (int i = 0; i < OBJECT_COUNT; ++i) set.longitude[i] = normalize_degrees(set.longitude[i] + arc);
         for (int i = 1; i <= SIGN_COUNT; ++i) set.cusp[i] = normalize_degrees(set.cusp[i] + arc);
     }

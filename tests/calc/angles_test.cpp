@@ -29,7 +29,9 @@ TEST(Angles, NormalizeDegrees) {
 TEST(Angles, NormalizeRadiansEndsForAnyInput) {
     EXPECT_NEAR(normalize_radians(-0.5), TWO_PI - 0.5, 1e-15);
     EXPECT_NEAR(normalize_radians(3 * TWO_PI + 1.0), 1.0, 1e-12);
-    for (double x : {1e300, -1e300, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    // 5.948e284 is the mean anomaly of a progression at 1e-300 days a year:
+    // a reduction by a multiple of 2pi leaves it far outside the circle.
+    for (double x : {1e300, -1e300, 5.9480676339111323e+284, -3.3e200, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
         double r = normalize_radians(x);
         EXPECT_GE(r, 0.0) << x;
         EXPECT_LT(r, TWO_PI) << x;

@@ -489,6 +489,7 @@ TEST_F(Cast, ExtremesGiveNumbersNeverFailures) {
         {2, 29, 1, 12.0, 0.0, 0.0, -66.34},       {1, 1, 2000, 0.0, 0.0, 0.0, 89.5959},
         {7, 4, 1776, 99.99, 99.99, 999.0, 89.0},
     };
+    testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     int casts = 0;
     for (const Chart& c : charts) {
@@ -515,8 +516,42 @@ TEST_F(Cast, ExtremesGiveNumbersNeverFailures) {
             }
         }
     }
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(casts, 9 * 17 * 5);
+    // Progressions at absurd rates carry the moment, or the arc, beyond any
+    // number.
+    struct Progression {
+        double days, target;
+        bool solar_arc;
+    } progressions[] = {{1e-300, 2458850.0, false}, {1e-300, -1e15, false}, {1e-300, 2458850.0, true},
+                        {1e-9, 2458850.0, false},   {1e-300, 1e300, true}};
+    for (const Progression& p : progressions) {
+        for (int system : {HOUSES_PLACIDUS, HOUSES_KOCH, HOUSES_ALCABITIUS, HOUSES_TOPOCENTRIC}) {
+            reset_globals();
+            settings.house_system = system;
+            settings.include_stars = 'z';
+            settings.progress = true;
+            settings.solar_arc = p.solar_arc;
+            settings.progression_days = p.days;
+            progression_jd = p.target;
+            set_chart(8, 1, 1995, 18.30, 5.0, 122.20, 47.36);
+            cast_chart();
+            ++casts;
+            EXPECT_TRUE(sane_set()) << p.days << " " << p.target << " system " << system;
+        }
+    }
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(casts, 9 * 17 * 5 + 5 * 4);
+    // The only thing a cast ever prints is the polar warning.
+    std::size_t at = 0;
+    while (at < warnings.size()) {
+        std::size_t end = warnings.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        std::string line = warnings.substr(at, end - at);
+        EXPECT_TRUE(line == "The Placidus system of houses is not defined at extreme latitudes." ||
+                    line == "The Koch system of houses is not defined at extreme latitudes.")
+            << line;
+        at = end + 1;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,29 @@ TEST(RunSwitchString, UndefinedMacroDoesNothing) {
   EXPECT_TRUE(run_switch_string(nullptr));
   EXPECT_EQ(chart_slots[SLOT_CURRENT].month, before.month);
   EXPECT_EQ(chart_slots[SLOT_MAIN].month, NO_TIME_SPACE);
+}
+
+// A macro starts from the chart of the last action and leaves its own chart
+// as the main one; its text is run whole however long it is.
+TEST(RunSwitchString, StartsFromTheMainChartAndKeepsItsOwn) {
+  const auto result = childtest::run_in_child([] {
+    settings.prompt_loop = true;  // the refused macro ends no program
+    chart_slots[SLOT_MAIN].month = 3;
+    chart_slots[SLOT_MAIN].day = 21;
+    chart_slots[SLOT_CURRENT].month = 7;
+    const bool plain = run_switch_string(":v");
+    std::printf("%d %d/%d %d/%d|", plain, chart_slots[SLOT_CURRENT].month, chart_slots[SLOT_CURRENT].day,
+                chart_slots[SLOT_MAIN].month, chart_slots[SLOT_MAIN].day);
+    const std::string name(300, 'n');
+    const std::string text = "-qa 8 1 1995 18:30 5 122W20 47N36 -zi \"" + name + "\" \"Seattle, WA\"";
+    const bool charted = run_switch_string(text.c_str());
+    std::printf("%d %d/%d %zu %s|%d", charted, chart_slots[SLOT_MAIN].month, chart_slots[SLOT_MAIN].day,
+                std::strlen(chart_slots[SLOT_MAIN].name), chart_slots[SLOT_MAIN].location,
+                run_switch_string("-w 12"));
+  });
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "1 3/21 3/21|1 8/1 300 Seattle, WA|0");
+  EXPECT_EQ(result.err, "Zodivane: Value 12 passed to switch -w out of range.\n\n");
 }
 
 }  // namespace
