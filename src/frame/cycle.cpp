@@ -42,6 +42,10 @@ char program_word[] = "Zodivane";
 // A macro may run other macros, but never more deeply nested than there are
 // macros: deeper means that a macro runs itself, which would never end.
 int macro_depth = 0;
+// Set when a run went past the nesting limit: every macro still open in that
+// run then stops at once, so that a macro running itself twice or more takes
+// as many steps as its nesting, not two to the power of it.
+bool macro_run_abandoned = false;
 
 // Marks the objects from first to last as left out of displays and of the
 // transit searches.
@@ -276,8 +280,10 @@ int split_command_line(char* line, char** words) {
 
 bool run_switch_string(const char* text) {
   if (text == nullptr) return true;
+  if (macro_run_abandoned) return false;
   if (macro_depth >= MACRO_COUNT) {
     print_warning("Macros nested too deeply - macro ignored.");
+    macro_run_abandoned = true;
     return false;
   }
   if (chart_slots[SLOT_MAIN].month != NO_TIME_SPACE) chart_slots[SLOT_CURRENT] = chart_slots[SLOT_MAIN];
@@ -291,6 +297,7 @@ bool run_switch_string(const char* text) {
   ++macro_depth;
   const bool accepted = process_switches(count, words);
   --macro_depth;
+  if (macro_depth == 0) macro_run_abandoned = false;
   args_persist = persist_was;
   chart_slots[SLOT_MAIN] = chart_slots[SLOT_CURRENT];
   return accepted;

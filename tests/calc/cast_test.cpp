@@ -488,6 +488,8 @@ TEST_F(Cast, ExtremesGiveNumbersNeverFailures) {
         {3, 20, 1582, 0.0, 12.0, 0.0, 0.0},       {10, 10, 1582, 24.0, -13.0, 359.59, 66.33},
         {2, 29, 1, 12.0, 0.0, 0.0, -66.34},       {1, 1, 2000, 0.0, 0.0, 0.0, 89.5959},
         {7, 4, 1776, 99.99, 99.99, 999.0, 89.0},
+        // The largest years a switch takes (nine digits).
+        {1, 1, 999999999, 12.0, 0.0, 0.0, 90.0}, {12, 31, -999999999, 12.0, 24.0, -180.0, -66.34},
     };
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -540,7 +542,7 @@ TEST_F(Cast, ExtremesGiveNumbersNeverFailures) {
     }
     const std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(casts, 9 * 17 * 5 + 5 * 4);
+    EXPECT_EQ(casts, 11 * 17 * 5 + 5 * 4);
     // The only thing a cast ever prints is the polar warning.
     std::size_t at = 0;
     while (at < warnings.size()) {

@@ -157,6 +157,10 @@ TEST(Macros, DefinedAndRun) {
       {"a macro needs its number", {"-M0"}, "", "", "Zodivane: Too few options to switch -M\n", 1},
       {"a macro that runs itself stops", {"-M0", "1", "-M 1", "-M", "1", "n"}, "", "",
        std::string("Macros nested too deeply - macro ignored.\n") + UNKNOWN_N, 1},
+      // Each level would run the next twice: 2 to the power 48 runs without
+      // the whole run stopping at the first macro past the limit.
+      {"a macro that runs itself twice stops", {"-M0", "1", "-M 1 -M 1", "-M", "1", "n"}, "", "",
+       std::string("Macros nested too deeply - macro ignored.\n") + UNKNOWN_N, 1},
       // The typed line is overwritten by the next one; the macro text is not.
       {"a macro typed at the prompt outlives its line", {"-Q0"}, "-M0 1 \"-w 12\" n\n-M 1 n\n.\n",
        ANSWERED + NEXT + ANSWERED + NEXT + ANSWERED + EXITED,
