@@ -103,10 +103,7 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
       return 1;
     }
     case 'l': {
-      if (remaining < 3) {
-        report_too_few("zl");
-        return -1;
-      }
+      if (!has_arguments(remaining, 2, "zl")) return -1;
       double longitude = parse_real_value(words[1], KIND_LONGITUDE);
       double latitude = parse_real_value(words[2], KIND_LATITUDE);
       settings.default_longitude = chart.longitude = longitude;
@@ -122,10 +119,7 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
       return 2;
     }
     case 't': {
-      if (remaining < 2) {
-        report_too_few("zt");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "zt")) return -1;
       double time = parse_real_value(words[1], KIND_TIME);
       if (!valid_time(time)) {
         report_out_of_range(reported_value(time), "zt");
@@ -135,10 +129,7 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
       return 1;
     }
     case 'd': {
-      if (remaining < 2) {
-        report_too_few("zd");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "zd")) return -1;
       int day = parse_named_int(words[1], KIND_DAY);
       if (!valid_day(day, chart.month, chart.year)) {
         report_out_of_range(day, "zd");
@@ -148,10 +139,7 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
       return 1;
     }
     case 'm': {
-      if (remaining < 2) {
-        report_too_few("zm");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "zm")) return -1;
       int month = parse_named_int(words[1], KIND_MONTH);
       if (!valid_month(month)) {
         report_out_of_range(month, "zm");
@@ -161,10 +149,7 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
       return 1;
     }
     case 'y': {
-      if (remaining < 2) {
-        report_too_few("zy");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "zy")) return -1;
       int year = parse_named_int(words[1], KIND_YEAR);
       if (!valid_year(year)) {
         report_out_of_range(year, "zy");
@@ -174,10 +159,7 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
       return 1;
     }
     case 'i':
-      if (remaining < 3) {
-        report_too_few("zi");
-        return -1;
-      }
+      if (!has_arguments(remaining, 2, "zi")) return -1;
       chart.name = persist_string(words[1]);
       chart.location = persist_string(words[2]);
       return 2;
@@ -245,10 +227,7 @@ int process_given_chart(int remaining, char** words, int position) {
       report_unknown_switch(words[0]);
       return -1;
   }
-  if (remaining < n + 1) {
-    report_too_few("q");
-    return -1;
-  }
+  if (!has_arguments(remaining, n, "q")) return -1;
   if (ch1 == 'j') return process_julian_day_chart(words);
   char** arg = words;  // arg[k] is argument k
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
@@ -313,10 +292,7 @@ int process_input_switch(int remaining, char** words, int position) {
     report_not_allowed("i");
     return -1;
   }
-  if (remaining < 2) {
-    report_too_few("i");
-    return -1;
-  }
+  if (!has_arguments(remaining, 1, "i")) return -1;
   int slot = SLOT_CURRENT;
   switch (words[0][position + 1]) {
     case '2': slot = SLOT_SECOND; break;
@@ -339,10 +315,7 @@ int process_output_switch(int remaining, char** words, int position, bool redire
     report_not_allowed("o");
     return -1;
   }
-  if (remaining < 2) {
-    report_too_few("o");
-    return -1;
-  }
+  if (!has_arguments(remaining, 1, "o")) return -1;
   if (redirect) {
     redirect_file_name = persist_string(words[1]);
     return 1;
@@ -433,10 +406,7 @@ int process_restriction_switch(int remaining, char** words, int position, bool o
 int process_aspect_switch(int remaining, char** words, int position) {
   char ch1 = words[0][position + 1];
   if (ch1 != 'o' && ch1 != 'a' && ch1 != 'm' && ch1 != 'd') {
-    if (remaining < 2) {
-      report_too_few("A");
-      return -1;
-    }
+    if (!has_arguments(remaining, 1, "A")) return -1;
     int count = parse_named_int(words[1], KIND_ASPECT);
     if (count < 0 || count > ASPECT_COUNT) {
       report_out_of_range(count, "A");
@@ -445,10 +415,7 @@ int process_aspect_switch(int remaining, char** words, int position) {
     settings.aspect_count = count;
     return 1;
   }
-  if (remaining < 3) {
-    report_too_few("A");
-    return -1;
-  }
+  if (!has_arguments(remaining, 2, "A")) return -1;
   bool by_aspect = ch1 == 'o' || ch1 == 'a';
   int index = parse_named_int(words[1], by_aspect ? KIND_ASPECT : KIND_OBJECT);
   int last = by_aspect ? ASPECT_COUNT : BASE_OBJECT_COUNT - 1;
@@ -526,10 +493,7 @@ int process_progression_switch(int remaining, char** words, int position, bool o
   bool solar_arc = word[at] == '0';
   if (solar_arc) ++at;
   if (word[at] == 'd') {
-    if (remaining < 2) {
-      report_too_few("pd");
-      return -1;
-    }
+    if (!has_arguments(remaining, 1, "pd")) return -1;
     settings.progress = true;
     settings.solar_arc = solar_arc;
     double days = plain_real(words[1]);
@@ -541,10 +505,7 @@ int process_progression_switch(int remaining, char** words, int position, bool o
     settings.progression_days = days;
     return 1;
   }
-  if (remaining < 4) {
-    report_too_few("p");
-    return -1;
-  }
+  if (!has_arguments(remaining, 3, "p")) return -1;
   settings.solar_arc = solar_arc;
   settings.progress = true;
   ChartRecord& main_chart = chart_slots[SLOT_MAIN];
@@ -591,10 +552,7 @@ int process_angle_object_switch(int remaining, char** words, int position, bool 
 
 // "_F": an object forced to a given zodiac position.
 int process_force_switch(int remaining, char** words) {
-  if (remaining < 4) {
-    report_too_few("F");
-    return -1;
-  }
+  if (!has_arguments(remaining, 3, "F")) return -1;
   int object = parse_named_int(words[1], KIND_OBJECT);
   if (object < 0 || object >= OBJECT_COUNT) {
     report_out_of_range(object, "F");
@@ -663,10 +621,7 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
   }
   bool weighted = (ch1 == 'c' || ch1 == 'm') && ch2 == '0';
   int needed = weighted ? 4 : 2;
-  if (remaining < needed + 1) {
-    report_too_few("r");
-    return -1;
-  }
+  if (!has_arguments(remaining, needed, "r")) return -1;
   if (settings.no_file_input && (reads_file(words[1]) || reads_file(words[2]))) {
     report_not_allowed("r");
     return -1;
@@ -745,10 +700,7 @@ int process_chart_switch(int remaining, char** words, int position, bool force_o
       show_seconds = settings.seconds_precision;
       return 0;
     case 'c': {
-      if (remaining < 2) {
-        report_too_few("c");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "c")) return -1;
       int system = parse_named_int(words[1], KIND_SYSTEM);
       if (system < 0 || system >= HOUSE_SYSTEM_COUNT) {
         report_out_of_range(system, "c");
@@ -761,10 +713,7 @@ int process_chart_switch(int remaining, char** words, int position, bool force_o
     case 'h': return process_center_switch(remaining, words, on, off, toggle);
     case 'p': return process_progression_switch(remaining, words, position, off);
     case 'x': {
-      if (remaining < 2) {
-        report_too_few("x");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "x")) return -1;
       int factor = plain_int(words[1]);
       if (factor < 1 || factor > 30000) {
         report_out_of_range(factor, "x");

@@ -70,10 +70,7 @@ int process_graphics_switch(int remaining, char** words, int position, bool forc
         report_not_allowed("Xo");
         return -1;
       }
-      if (remaining < 2) {
-        report_too_few("Xo");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "Xo")) return -1;
       settings.output_file_name = persist_string(words[1]);
       if (!settings.bitmap_output && !settings.postscript_output && !settings.metafile_output)
         settings.bitmap_output = true;
@@ -86,10 +83,7 @@ int process_graphics_switch(int remaining, char** words, int position, bool forc
     case 'l': settings.label_objects = apply_flag_rule(settings.label_objects, on, off, toggle); return 0;
     case 'j': settings.keep_trails = apply_flag_rule(settings.keep_trails, on, off, toggle); return 0;
     case 'w': {
-      if (remaining < 2) {
-        report_too_few("Xw");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "Xw")) return -1;
       int width = plain_int(words[1]);
       int height = width;
       int consumed = 1;
@@ -112,10 +106,7 @@ int process_graphics_switch(int remaining, char** words, int position, bool forc
       return consumed;
     }
     case 's': {
-      if (remaining < 2) {
-        report_too_few("Xs");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "Xs")) return -1;
       long long percent = plain_int(words[1]);
       if (percent <= 99) percent *= 100;  // "_Xs 3" is 300 percent
       if (percent != 100 && percent != 200 && percent != 300 && percent != 400) {
@@ -128,10 +119,7 @@ int process_graphics_switch(int remaining, char** words, int position, bool forc
     case '1':
     case '2': {
       const char* name = letter == '1' ? "X1" : "X2";
-      if (remaining < 2) {
-        report_too_few(name);
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, name)) return -1;
       int object = parse_named_int(words[1], KIND_OBJECT);
       if (object < 0 || object >= OBJECT_COUNT) {
         report_out_of_range(object, name);

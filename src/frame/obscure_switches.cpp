@@ -3,6 +3,7 @@
 // interpretation phrases, colours, orbital elements, positions given directly).
 #include "frame/obscure_switches.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <climits>
@@ -15,64 +16,41 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "frame/parse.h"
+#include "frame/switches.h"
 #include "interpret/phrases.h"
 
 namespace {
 
-// 57.29577951308232 degrees per radian, the one conversion factor of the program.
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
-
-// The flag rule of every switch word: "_" clears, "=" sets, "-" and "/"
-// toggle, ":" leaves the flag alone.
-void apply_flag(bool& flag, bool force_on, bool force_off, bool toggle) {
-  flag = force_off ? false : ((flag || force_on) != toggle);
+// A quoted table word may hold blanks before its number (" 5"); they are
+// passed over as the C conversions pass them over.
+const char* skip_blanks(const char* text) {
+  while (std::isspace(static_cast<unsigned char>(*text))) text++;
+  return text;
 }
 
 // A bare integer as the C conversion reads it: blanks, a sign, the leading
-// digits; 0 when there are none. Values beyond an int are held at its ends.
+// digits; 0 when there are none, held at the ends of a long.
 long plain_long(const char* text) { return std::strtol(text, nullptr, 10); }
 
-int plain_int(const char* text) {
-  const long value = plain_long(text);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return int(value);
-}
+// A table integer: the plain integer after any blanks, held to an int.
+int table_int(const char* text) { return plain_int(skip_blanks(text)); }
 
-// A bare real: blanks, then the leading decimal number (sign, digits, fraction,
-// exponent); 0 when there is none. Only decimal numbers are read, so that no
-// text ("nan", "inf", hexadecimal) can put a value that is not a finite
-// number into a table; an overflowing exponent is held at the largest double.
-double plain_real(const char* text) {
-  const char* p = text;
-  while (*p == ' ' || *p == '\t') p++;
-  const char* q = p;
-  if (*q == '+' || *q == '-') q++;
-  if (!std::isdigit(static_cast<unsigned char>(*q)) &&
-      !(*q == '.' && std::isdigit(static_cast<unsigned char>(q[1])))) {
-    return 0.0;
-  }
-  const double value = std::strtod(p, nullptr);
-  if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
-  return value;
+// A table real: the plain real after any blanks. An overflowing exponent is
+// held at the largest double, so that no table ever holds an infinity.
+double table_real(const char* text) {
+  return std::clamp(plain_real(skip_blanks(text)), -DBL_MAX, DBL_MAX);
 }
 
 // Whether a number's text is negative, "-0" included.
-bool text_is_negative(const char* text) {
-  while (*text == ' ' || *text == '\t') text++;
-  return *text == '-';
-}
+bool text_is_negative(const char* text) { return *skip_blanks(text) == '-'; }
 
 // Reads the two bounds of a range switch from words 1 and 2 and checks them
 // against low..high (last not below first), then checks that one value word
 // follows for every index. Reports the error and returns false when any check
 // fails.
-bool read_range(int args, char** words, int kind, int low, int high, const char* name, int& first,
+bool read_range(int remaining, char** words, int kind, int low, int high, const char* name, int& first,
                 int& last) {
-  if (args < 2) {
-    report_too_few(name);
-    return false;
-  }
+  if (!has_arguments(remaining, 2, name)) return false;
   first = parse_named_int(words[1], kind);
   last = parse_named_int(words[2], kind);
   if (first < low || first > high) {
@@ -83,80 +61,63 @@ bool read_range(int args, char** words, int kind, int low, int high, const char*
     report_out_of_range(last, name);
     return false;
   }
-  if (args < 2 + (last - first + 1)) {
-    report_too_few(name);
-    return false;
-  }
+  if (!has_arguments(remaining, 2 + (last - first + 1), name)) return false;
   return true;
 }
 
 // "_YR", "_YRT", "_YR0", "_YRZ".
-int restriction_switch(int args, char** words, char ch1) {
+int restriction_switch(int remaining, char** words, char ch1) {
   if (ch1 == '0') {
-    if (args < 2) {
-      report_too_few("YR");
-      return -1;
-    }
+    if (!has_arguments(remaining, 2, "YR")) return -1;
     settings.search_skip_sign_changes = parse_named_int(words[1], KIND_OBJECT) != 0;
     settings.search_skip_direction_changes = parse_named_int(words[2], KIND_OBJECT) != 0;
     return 2;
   }
   if (ch1 == 'Z') {
-    if (args < 4) {
-      report_too_few("YR");
-      return -1;
-    }
-    for (int k = 0; k < 4; k++) rise_set_restricted[k] = plain_int(words[1 + k]) != 0;
+    if (!has_arguments(remaining, 4, "YR")) return -1;
+    for (int k = 0; k < 4; k++) rise_set_restricted[k] = table_int(words[1 + k]) != 0;
     return 4;
   }
   int first = 0;
   int last = 0;
-  if (!read_range(args, words, KIND_OBJECT, 0, OBJECT_COUNT - 1, "YR", first, last)) return -1;
+  if (!read_range(remaining, words, KIND_OBJECT, 0, OBJECT_COUNT - 1, "YR", first, last)) return -1;
   std::array<bool, OBJECT_COUNT>& flags = ch1 == 'T' ? transit_restricted : object_restricted;
-  for (int i = first; i <= last; i++) flags[i] = plain_int(words[3 + i - first]) != 0;
+  for (int i = first; i <= last; i++) flags[i] = table_int(words[3 + i - first]) != 0;
+  return 2 + (last - first + 1);
+}
+
+// Stores the value words that follow the two bounds of a range switch into
+// entries first to last of table; returns the words consumed.
+int store_range(char** words, int first, int last, double* table) {
+  for (int i = first; i <= last; i++) table[i] = table_real(words[3 + i - first]);
   return 2 + (last - first + 1);
 }
 
 // "_YAo", "_YAm", "_YAd", "_YA" with any other sub-letter.
-int orb_switch(int args, char** words, char ch1) {
+int orb_switch(int remaining, char** words, char ch1) {
   const bool by_object = ch1 == 'm' || ch1 == 'd';
   int first = 0;
   int last = 0;
-  if (!read_range(args, words, by_object ? KIND_OBJECT : KIND_ASPECT, 1,
+  if (!read_range(remaining, words, by_object ? KIND_OBJECT : KIND_ASPECT, 1,
                   by_object ? BASE_OBJECT_COUNT - 1 : ASPECT_COUNT, "YA", first, last)) {
     return -1;
   }
-  for (int i = first; i <= last; i++) {
-    const double value = plain_real(words[3 + i - first]);
-    switch (ch1) {
-      case 'o':
-        aspect_orbs[i] = value;
-        break;
-      case 'm':
-        object_max_orbs[i] = value;
-        break;
-      case 'd':
-        object_orb_additions[i] = value;
-        break;
-      default:
-        aspect_angles[i] = value;
-        break;
-    }
+  switch (ch1) {
+    case 'o': return store_range(words, first, last, aspect_orbs.data());
+    case 'm': return store_range(words, first, last, object_max_orbs.data());
+    case 'd': return store_range(words, first, last, object_orb_additions.data());
+    default: return store_range(words, first, last, aspect_angles.data());
   }
-  return 2 + (last - first + 1);
 }
 
 // "_Yj", "_YjC", "_YjA", "_YjT", "_Yj0".
-int influence_switch(int args, char** words, char ch1) {
+int influence_switch(int remaining, char** words, char ch1) {
   if (ch1 == '0') {
-    if (args < 4) {
-      report_too_few("Yj");
-      return -1;
-    }
-    object_influences[INFLUENCE_RULER_BONUS] = plain_real(words[1]);
-    object_influences[INFLUENCE_EXALTATION_BONUS] = plain_real(words[2]);
-    house_influences[HOUSE_INFLUENCE_RULER_BONUS] = plain_real(words[3]);
-    house_influences[HOUSE_INFLUENCE_EXALTATION_BONUS] = plain_real(words[4]);
+    if (!has_arguments(remaining, 4, "Yj")) return -1;
+    object_influences[INFLUENCE_RULER_BONUS] = table_real(words[1]);
+    object_influences[INFLUENCE_EXALTATION_BONUS] = table_real(words[2]);
+    house_influences[HOUSE_INFLUENCE_RULER_BONUS] = table_real(words[3]);
+    house_influences[HOUSE_INFLUENCE_EXALTATION_BONUS] = table_real(words[4]);
     return 4;
   }
   int kind = KIND_OBJECT;
@@ -170,35 +131,20 @@ int influence_switch(int args, char** words, char ch1) {
   }
   int first = 0;
   int last = 0;
-  if (!read_range(args, words, kind, 1, high, "Yj", first, last)) return -1;
-  for (int i = first; i <= last; i++) {
-    const double value = plain_real(words[3 + i - first]);
-    switch (ch1) {
-      case 'C':
-        house_influences[i] = value;
-        break;
-      case 'A':
-        aspect_influences[i] = value;
-        break;
-      case 'T':
-        transit_influences[i] = value;
-        break;
-      default:
-        object_influences[i] = value;
-        break;
-    }
+  if (!read_range(remaining, words, kind, 1, high, "Yj", first, last)) return -1;
+  switch (ch1) {
+    case 'C': return store_range(words, first, last, house_influences.data());
+    case 'A': return store_range(words, first, last, aspect_influences.data());
+    case 'T': return store_range(words, first, last, transit_influences.data());
+    default: return store_range(words, first, last, object_influences.data());
   }
-  return 2 + (last - first + 1);
 }
 
 // "_YJ object sign co-sign" and "_YJ0 object sign".
-int rulership_switch(int args, char** words, char ch1) {
+int rulership_switch(int remaining, char** words, char ch1) {
   const bool exaltation = ch1 == '0';
   const int needed = exaltation ? 2 : 3;
-  if (args < needed) {
-    report_too_few("YJ");
-    return -1;
-  }
+  if (!has_arguments(remaining, needed, "YJ")) return -1;
   const int object = parse_named_int(words[1], KIND_OBJECT);
   const int sign = parse_named_int(words[2], KIND_SIGN);
   const int co_sign = exaltation ? 0 : parse_named_int(words[3], KIND_SIGN);
@@ -226,11 +172,8 @@ int rulership_switch(int args, char** words, char ch1) {
 
 // "_YI", "_YIv", "_YIC", "_YIA", "_YIA0", "_YI0" and "_YIa" (any other
 // sub-letter): an index and a text.
-int phrase_switch(int args, char** words, char ch1, char ch2) {
-  if (args < 2) {
-    report_too_few("YI");
-    return -1;
-  }
+int phrase_switch(int remaining, char** words, char ch1, char ch2) {
+  if (!has_arguments(remaining, 2, "YI")) return -1;
   int kind = KIND_SIGN;
   int high = SIGN_COUNT;
   if (ch1 == '\0') {
@@ -278,12 +221,9 @@ int phrase_switch(int args, char** words, char ch1, char ch2) {
 int color_value(const char* text) { return parse_named_int(text, KIND_COLOR) & 15; }
 
 // "_YkC", "_YkA", "_Yk0", "_Yk" and any other sub-letter.
-int color_switch(int args, char** words, char ch1) {
+int color_switch(int remaining, char** words, char ch1) {
   if (ch1 == 'C') {
-    if (args < 4) {
-      report_too_few("Yk");
-      return -1;
-    }
+    if (!has_arguments(remaining, 4, "Yk")) return -1;
     for (int k = 0; k < 4; k++) element_colors[k] = color_value(words[1 + k]);
     return 4;
   }
@@ -291,13 +231,13 @@ int color_switch(int args, char** words, char ch1) {
   int last = 0;
   int* table = nullptr;
   if (ch1 == 'A') {
-    if (!read_range(args, words, KIND_ASPECT, 1, ASPECT_COUNT, "Yk", first, last)) return -1;
+    if (!read_range(remaining, words, KIND_ASPECT, 1, ASPECT_COUNT, "Yk", first, last)) return -1;
     table = aspect_colors.data();
   } else if (ch1 == '0') {
-    if (!read_range(args, words, KIND_NUMBER, 1, 7, "Yk", first, last)) return -1;
+    if (!read_range(remaining, words, KIND_NUMBER, 1, 7, "Yk", first, last)) return -1;
     table = rainbow_colors.data();
   } else {
-    if (!read_range(args, words, KIND_NUMBER, ch1 == '\0' ? 0 : 1, 8, "Yk", first, last)) return -1;
+    if (!read_range(remaining, words, KIND_NUMBER, ch1 == '\0' ? 0 : 1, 8, "Yk", first, last)) return -1;
     table = general_colors.data();
   }
   for (int i = first; i <= last; i++) table[i] = color_value(words[3 + i - first]);
@@ -307,12 +247,9 @@ int color_switch(int args, char** words, char ch1) {
 // "_YE object" and 16 reals: semi-major axis, then eccentricity,
 // inclination, argument of perihelion, ascending node and mean anomaly, three
 // terms each.
-int orbit_switch(int args, char** words) {
+int orbit_switch(int remaining, char** words) {
   constexpr int WORDS = 17;
-  if (args < WORDS) {
-    report_too_few("YE");
-    return -1;
-  }
+  if (!has_arguments(remaining, WORDS, "YE")) return -1;
   const int object = parse_named_int(words[1], KIND_OBJECT);
   if (object < 0 || object >= BASE_OBJECT_COUNT || object == OBJECT_MOON ||
       (object >= OBJECT_NODE && object <= OBJECT_LAST_CUSP)) {
@@ -329,29 +266,26 @@ int orbit_switch(int args, char** words) {
       ELEMENT_M0, ELEMENT_M1, ELEMENT_M2,
   };
   OrbitalElementRecord& record = orbital_elements[orbital_element_record(object)];
-  for (int k = 0; k < 16; k++) record[FIELDS[k]] = plain_real(words[2 + k]);
+  for (int k = 0; k < 16; k++) record[FIELDS[k]] = table_real(words[2 + k]);
   return WORDS;
 }
 
 // "_YF object degrees sign minutes latitude-degrees latitude-minutes velocity
 // distance": one line of a position file.
-int position_switch(int args, char** words) {
-  if (args < 8) {
-    report_too_few("YF");
-    return -1;
-  }
+int position_switch(int remaining, char** words) {
+  if (!has_arguments(remaining, 8, "YF")) return -1;
   const int object = parse_named_int(words[1], KIND_OBJECT);
   if (object < 0 || object >= OBJECT_COUNT) {
     report_out_of_range(object, "YF");
     return -1;
   }
-  const int degrees = plain_int(words[2]);
+  const int degrees = table_int(words[2]);
   const int sign = parse_named_int(words[3], KIND_SIGN);
-  const double minutes = plain_real(words[4]);
-  const int latitude_degrees = plain_int(words[5]);
-  const double latitude_minutes = plain_real(words[6]);
-  const double velocity = plain_real(words[7]);
-  const double distance = plain_real(words[8]);
+  const double minutes = table_real(words[4]);
+  const int latitude_degrees = table_int(words[5]);
+  const double latitude_minutes = table_real(words[6]);
+  const double velocity = table_real(words[7]);
+  const double distance = table_real(words[8]);
 
   PositionSet& set = position_sets[SET_CURRENT];
   const double longitude =
@@ -384,14 +318,11 @@ int position_switch(int args, char** words) {
 
 // A single bounded integer value: reads words[1] as a plain integer into
 // value, checking low..high. Returns 1, or -1 after the report.
-int bounded_value(int args, char** words, long low, long high, const char* name, int& value) {
-  if (args < 1) {
-    report_too_few(name);
-    return -1;
-  }
+int bounded_value(int remaining, char** words, long low, long high, const char* name, int& value) {
+  if (!has_arguments(remaining, 1, name)) return -1;
   const long read = plain_long(words[1]);
   if (read < low || read > high) {
-    report_out_of_range(plain_int(words[1]), name);
+    report_out_of_range(table_int(words[1]), name);
     return -1;
   }
   value = int(read);
@@ -399,23 +330,17 @@ int bounded_value(int args, char** words, long low, long high, const char* name,
 }
 
 // "_YX" family.
-int graphics_extra_switch(int args, char** words, char ch1) {
+int graphics_extra_switch(int remaining, char** words, char ch1) {
   switch (ch1) {
     case '\0':
-      if (args < 2) {
-        report_too_few("YX");
-        return -1;
-      }
+      if (!has_arguments(remaining, 2, "YX")) return -1;
       return 2;
     case 'G':
-      return bounded_value(args, words, 0, 2223, "YXG", settings.glyph_choice);
+      return bounded_value(remaining, words, 0, 2223, "YXG", settings.glyph_choice);
     case 'g':
-      return bounded_value(args, words, 1, OBJECT_COUNT - 1, "YXg", settings.grid_cells);
+      return bounded_value(remaining, words, 1, OBJECT_COUNT - 1, "YXg", settings.grid_cells);
     case 'f':
-      if (args < 1) {
-        report_too_few("YXf");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "YXf")) return -1;
       settings.system_fonts = static_cast<unsigned char>(plain_long(words[1]) & 0xFF);
       return 1;
     default:
@@ -426,9 +351,8 @@ int graphics_extra_switch(int args, char** words, char ch1) {
 
 }  // namespace
 
-int process_obscure_switch(int remaining, char** words, int position, bool force_on, bool force_off,
+int process_obscure_switch(int remaining, char** words, int position, bool on, bool off,
                            bool toggle) {
-  const int args = remaining - 1;  // argument words after the switch word
   const char* word = words[0];
   const char ch0 = word[position];
   const char ch1 = ch0 != '\0' ? word[position + 1] : '\0';
@@ -438,70 +362,68 @@ int process_obscure_switch(int remaining, char** words, int position, bool force
 
   switch (ch0) {
     case '\0':
-      apply_flag(settings.help_obscure, force_on, force_off, toggle);
+      settings.help_obscure = apply_flag_rule(settings.help_obscure, on, off, toggle);
       return 0;
     case 'n':
-      apply_flag(settings.true_node, force_on, force_off, toggle);
+      settings.true_node = apply_flag_rule(settings.true_node, on, off, toggle);
       return 0;
     case 'd':
-      apply_flag(settings.date_dmy, force_on, force_off, toggle);
+      settings.date_dmy = apply_flag_rule(settings.date_dmy, on, off, toggle);
       return 0;
     case 't':
-      apply_flag(settings.time_24h, force_on, force_off, toggle);
+      settings.time_24h = apply_flag_rule(settings.time_24h, on, off, toggle);
       return 0;
     case 'C':
-      apply_flag(settings.ignore_minor_cusp_aspects, force_on, force_off, toggle);
+      settings.ignore_minor_cusp_aspects =
+          apply_flag_rule(settings.ignore_minor_cusp_aspects, on, off, toggle);
       return 0;
     case '8':
-      apply_flag(settings.clip_text, force_on, force_off, toggle);
+      settings.clip_text = apply_flag_rule(settings.clip_text, on, off, toggle);
       return 0;
     case 'o':
-      apply_flag(settings.old_style_files, force_on, force_off, toggle);
+      settings.old_style_files = apply_flag_rule(settings.old_style_files, on, off, toggle);
       return 0;
     case 'c':
-      apply_flag(settings.cusps_as_house_positions, force_on, force_off, toggle);
+      settings.cusps_as_house_positions = apply_flag_rule(settings.cusps_as_house_positions, on, off, toggle);
       return 0;
     case 'Q':
-      used = bounded_value(args, words, 0, INT_MAX, "YQ", value);
+      used = bounded_value(remaining, words, 0, INT_MAX, "YQ", value);
       if (used > 0) settings.page_rows = value;
       return used;
     case 'z':
-      if (args < 1) {
-        report_too_few("Yz");
-        return -1;
-      }
+      if (!has_arguments(remaining, 1, "Yz")) return -1;
       settings.clock_forward_minutes = plain_long(words[1]);
       return 1;
     case 'l':
-      used = bounded_value(args, words, 1, 36, "Yl", value);
-      if (used > 0) apply_flag(sector_plus_zones[value], force_on, force_off, toggle);
+      used = bounded_value(remaining, words, 1, 36, "Yl", value);
+      if (used > 0) sector_plus_zones[value] = apply_flag_rule(sector_plus_zones[value], on, off, toggle);
       return used;
     case 'P':
-      used = bounded_value(args, words, -1, 1, "YP", value);
+      used = bounded_value(remaining, words, -1, 1, "YP", value);
       if (used > 0) settings.night_parts_mode = value;
       return used;
     case 'b':
-      used = bounded_value(args, words, 1, 199, "Yb", value);
+      used = bounded_value(remaining, words, 1, 199, "Yb", value);
       if (used > 0) settings.biorhythm_days = value;
       return used;
     case 'R':
-      return restriction_switch(args, words, ch1);
+      return restriction_switch(remaining, words, ch1);
     case 'A':
-      return orb_switch(args, words, ch1);
+      return orb_switch(remaining, words, ch1);
     case 'j':
-      return influence_switch(args, words, ch1);
+      return influence_switch(remaining, words, ch1);
     case 'J':
-      return rulership_switch(args, words, ch1);
+      return rulership_switch(remaining, words, ch1);
     case 'I':
-      return phrase_switch(args, words, ch1, ch2);
+      return phrase_switch(remaining, words, ch1, ch2);
     case 'k':
-      return color_switch(args, words, ch1);
+      return color_switch(remaining, words, ch1);
     case 'E':
-      return orbit_switch(args, words);
+      return orbit_switch(remaining, words);
     case 'F':
-      return position_switch(args, words);
+      return position_switch(remaining, words);
     case 'X':
-      return graphics_extra_switch(args, words, ch1);
+      return graphics_extra_switch(remaining, words, ch1);
     default:
       report_unknown_switch(word);
       return -1;

@@ -91,10 +91,7 @@ int process_help_switch(char ch1, bool on, bool off, bool toggle) {
 // "_M n" runs macro n, "_M0 n text" defines it.
 int process_macro_switch(int remaining, char** words, char ch1) {
   bool define = ch1 == '0';
-  if (remaining < (define ? 3 : 2)) {
-    report_too_few("M");
-    return -1;
-  }
+  if (!has_arguments(remaining, define ? 2 : 1, "M")) return -1;
   int index = plain_int(words[1]);
   if (index < 1 || index > MACRO_COUNT) {
     report_out_of_range(index, "M");
@@ -121,10 +118,7 @@ int process_day_search_switch(int remaining, char** words, int position, bool on
     case 'y':
     case 'Y':
       if (ch1 == 'Y') {
-        if (remaining < 2) {
-          report_too_few("dY");
-          return -1;
-        }
+        if (!has_arguments(remaining, 1, "dY")) return -1;
         int years = plain_int(words[1]);
         if (years < 1) {
           report_out_of_range(years, "dY");
@@ -144,10 +138,7 @@ int process_day_search_switch(int remaining, char** words, int position, bool on
       if (word[at] == '0') at++;
       char span = word[at];
       int needed = span == 'y' ? 1 : 2;
-      if (remaining < needed + 1) {
-        report_too_few("dp");
-        return -1;
-      }
+      if (!has_arguments(remaining, needed, "dp")) return -1;
       settings.search_span = true;
       progressed_search = true;
       load_search_defaults();
@@ -207,10 +198,7 @@ int process_transit_switch(int remaining, char** words, int position, bool on, b
   }
   char span = word[at];
   int needed = span == 'y' ? 1 : 2;
-  if (remaining < needed + 1) {
-    report_too_few("t");
-    return -1;
-  }
+  if (!has_arguments(remaining, needed, "t")) return -1;
   ChartRecord& search = chart_slots[SLOT_SEARCH];
   if (span == 'y') {
     search.month = 0;
@@ -244,10 +232,7 @@ int process_transit_influence_switch(int remaining, char** words, int position, 
     at++;
   }
   if (word[at] == 'r') return_search = true;
-  if (remaining < 4) {
-    report_too_few("T");
-    return -1;
-  }
+  if (!has_arguments(remaining, 3, "T")) return -1;
   ChartRecord& search = chart_slots[SLOT_SEARCH];
   search.month = parse_named_int(words[1], KIND_MONTH);
   search.day = parse_named_int(words[2], KIND_DAY);
@@ -439,10 +424,7 @@ int process_one_switch(int remaining, char** words, int position, bool on, bool 
       return 0;
     case 'E':
       if (ch1 == 'Y') {
-        if (remaining < 2) {
-          report_too_few("E");
-          return -1;
-        }
+        if (!has_arguments(remaining, 1, "E")) return -1;
         int years = plain_int(words[1]);
         if (years < 1) {
           report_out_of_range(years, "EY");
@@ -589,6 +571,12 @@ int reported_value(double value) {
 }
 
 bool processing_main_line() { return line_depth == 1; }
+
+bool has_arguments(int remaining, int count, const char* name) {
+  if (remaining > count) return true;
+  report_too_few(name);
+  return false;
+}
 
 bool process_switches(int count, char** words) {
   LineLevel level;

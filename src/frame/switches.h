@@ -11,6 +11,11 @@ extern bool return_search;
 
 // Helpers shared by the switch processors.
 
+// Whether count argument words follow the switch word (remaining counts the
+// switch word and the words after it); reports "Too few options" for the
+// switch name when they do not.
+bool has_arguments(int remaining, int count, const char* name);
+
 // True while the words come from the command line or a typed line, not from
 // a macro or a command file run by one of their switches.
 bool processing_main_line();

@@ -63,11 +63,16 @@ std::string chart_info_text() {
   // would want plain characters instead.
   settings.ansi_chars =
       (settings.system_fonts != 0 && (settings.postscript_output || settings.metafile_output)) ? 0 : 2;
-  int weekday = day_of_week(chart.month, chart.day, chart.year);
+  // The date and weekday of the day the moment falls in, as in the chart
+  // header: -1:30 on 1 January is 10:30pm of 31 December.
+  int month = chart.month, day = chart.day, year = chart.year;
+  double clock = chart.time;
+  move_time_into_day(month, day, year, clock);
+  int weekday = day_of_week(month, day, year);
   const char* day_name = (weekday >= 0 && weekday < 7) ? weekday_names[static_cast<std::size_t>(weekday)] : "???";
   char daylight = chart.daylight == 0.0 ? 'S' : (chart.daylight == 1.0 ? 'D' : 'A');
-  std::string date = format_date(chart.month, chart.day, chart.year, 2);
-  std::string time = format_time(chart.time);
+  std::string date = format_date(month, day, year, 2);
+  std::string time = format_time(clock);
   std::string zone = format_zone(chart.zone);
   std::string place = format_location(chart.longitude, chart.latitude);
   settings.ansi_chars = saved_chars;

@@ -262,11 +262,15 @@ void print_wheel_center_line(int n) {
       text = chart.name;
       break;
     case 2: {
-      std::string date = format_date(chart.month, chart.day, chart.year, 2);
-      int weekday = day_of_week(chart.month, chart.day, chart.year);
+      // The clock shows the time on the 24-hour day, so the date and weekday
+      // are those of the day the moment falls in, as in the chart header.
+      int month = chart.month, day = chart.day, year = chart.year;
+      double time = chart.time;
+      move_time_into_day(month, day, year, time);
+      std::string date = format_date(month, day, year, 2);
+      int weekday = day_of_week(month, day, year);
       if (weekday < 0 || weekday > 6) weekday = 0;
-      text = text_of("%-3.3s %s %s", weekday_names[weekday],
-                     date.c_str(), format_time(chart.time));
+      text = text_of("%-3.3s %s %s", weekday_names[weekday], date.c_str(), format_time(time));
       break;
     }
     case 3:

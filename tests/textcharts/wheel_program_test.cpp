@@ -91,3 +91,25 @@ TEST(WheelProgram, SecondsWidenTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clock time before midnight of the given date belongs to the day before:
+// the centre shows the day the moment falls in, as the chart header does.
+TEST(WheelProgram, CentreDateIsTheDayTheMomentFallsIn) {
+  struct Case {
+    const char* time;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"-1:30", "|   Fri Dec 31 1999 10:30pm   |"},
+      {"12:00", "|   Sat Jan  1 2000 12:00pm   |"},
+  };
+  for (const Case& c : cases) {
+    auto result = testsupport::run_zodivane({"-qa", "1", "1", "2000", c.time, "0", "0E0", "0N0", "-w", "-YQ", "0"});
+    EXPECT_EQ(result.status, 0) << c.time;
+    EXPECT_NE(result.out.find(c.line), std::string::npos) << c.time << "\n" << result.out;
+  }
+}
+
+}  // namespace
