@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int MAX_CANVAS_SIDE = 2730;
 constexpr int DEFAULT_CANVAS_SIDE = 480;
 // Room beside a wheel for the column of chart information.
 constexpr int INFO_COLUMN_WIDTH = 160;
