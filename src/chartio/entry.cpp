@@ -1,6 +1,5 @@
 #include "chartio/entry.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +51,6 @@ class WordReader {
     if (!word(text)) return false;
     const char* start = text.c_str();
     char* end = nullptr;
-    errno = 0;
     double v = std::strtod(start, &end);
     if (end == start || !std::isfinite(v)) return false;
     value = v;
@@ -190,14 +188,24 @@ bool read_old_chart_info(std::FILE* file) {
   return true;
 }
 
+// An old-style longitude: a word, then degrees within the sign, sign number
+// and minutes.
+bool read_old_longitude(WordReader& reader, double& longitude) {
+  std::string word;
+  double degrees = 0.0, sign = 0.0, minutes = 0.0;
+  if (!reader.word(word) || !reader.real(degrees) || !reader.real(sign) || !reader.real(minutes))
+    return false;
+  longitude = normalize_degrees((sign - 1.0) * 30.0 + degrees + minutes / 60.0);
+  return true;
+}
+
 // One position of an old-style position file: a word, then degrees within
 // the sign, sign number and minutes; a word whose second letter tells the
 // direction of motion, then the latitude in degrees and signed minutes.
 bool read_old_position(WordReader& reader, PositionSet& set, int object) {
+  if (!read_old_longitude(reader, set.longitude[object])) return false;
   std::string word;
-  double a = 0.0, b = 0.0, e = 0.0, d = 0.0, m = 0.0;
-  if (!reader.word(word) || !reader.real(a) || !reader.real(b) || !reader.real(e)) return false;
-  set.longitude[object] = normalize_degrees((b - 1.0) * 30.0 + a + e / 60.0);
+  double d = 0.0, m = 0.0;
   if (!reader.word(word) || !reader.real(d) || !reader.real(m)) return false;
   double latitude = d + m / 60.0;
   if (latitude > 180.0) latitude = 360.0 - latitude;
@@ -228,11 +236,8 @@ void read_old_positions(std::FILE* file) {
       for (int o = 33; o <= 40 && more; ++o) more = read_old_position(reader, set, o);
   }
   for (int c = 1; c <= 6 && more; ++c) {
-    std::string word;
-    double a = 0.0, b = 0.0, e = 0.0;
-    more = reader.word(word) && reader.real(a) && reader.real(b) && reader.real(e);
+    more = read_old_longitude(reader, set.cusp[c]);
     if (!more) break;
-    set.cusp[c] = normalize_degrees((b - 1.0) * 30.0 + a + e / 60.0);
     set.cusp[c + 6] = normalize_degrees(set.cusp[c] + 180.0);
   }
   for (int c = 1; c <= 12; ++c) set.longitude[20 + c] = set.cusp[c];

@@ -88,18 +88,24 @@ void append_comments(std::string& out, const char* prefix) {
                   file_safe_text(word, LINE_LIMIT - 1 - std::string(prefix).size()).c_str());
 }
 
-// The three letters of an object's name that the readers take as its code.
-void append_code(std::string& out, int object) {
-  const char* name = object_names[object];
-  for (int i = 0; i < 3; ++i) out += name[i] != '\0' ? name[i] : ' ';
-}
-
-void append_sign_abbrev(std::string& out, int sign) {
-  const char* name = sign_names[wrap_house(sign)];
-  for (int i = 0; i < 3; ++i) out += name[i] != '\0' ? name[i] : ' ';
+// The first three letters of a name, blank-padded: the code by which the
+// readers know an object or a sign.
+void append_code(std::string& out, const char* name) {
+  bool ended = false;
+  for (int i = 0; i < 3; ++i) {
+    ended = ended || name[i] == '\0';
+    out += ended ? ' ' : name[i];
+  }
 }
 
 int whole_degrees(double x) { return std::fabs(x) < 1.0e9 ? static_cast<int>(x) : 0; }
+
+// The old-style longitude after an object's code: degrees within the sign,
+// sign number and minutes.
+void append_old_longitude(std::string& out, double longitude) {
+  append_format(out, ": %2d %2d %10.7f\n", whole_degrees(longitude) % 30,
+                whole_degrees(longitude) / 30 + 1, (longitude - std::floor(longitude)) * 60.0);
+}
 
 // True for the zone the cast gave a chart in local mean time: the longitude
 // over 15, to the second. "+8:09" holds whole minutes only and would read
@@ -161,17 +167,15 @@ void append_positions(std::string& out, const ChartRecord& chart) {
       int o = objects[k];
       double L = set.longitude[o];
       double B = set.latitude[o];
-      append_code(out, o);
-      append_format(out, ": %2d %2d %10.7f\n", whole_degrees(L) % 30, whole_degrees(L) / 30 + 1,
-                    (L - std::floor(L)) * 60.0);
+      append_code(out, object_names[o]);
+      append_old_longitude(out, L);
       double whole = std::floor(std::fabs(B));
       append_format(out, "[%c]: %3d %12.8f\n", set.velocity[o] >= 0.0 ? 'D' : 'R',
                     whole_degrees(B < 0.0 ? -whole : whole), (B - std::trunc(B)) * 60.0);
     }
     for (int c = 1; c <= 6; ++c) {
-      double L = set.cusp[c];
-      append_format(out, "H_%c: %2d %2d %10.7f\n", 'a' + c - 1, whole_degrees(L) % 30,
-                    whole_degrees(L) / 30 + 1, (L - std::floor(L)) * 60.0);
+      append_format(out, "H_%c", 'a' + c - 1);
+      append_old_longitude(out, set.cusp[c]);
     }
     append_comments(out, "");
     return;
@@ -186,12 +190,12 @@ void append_positions(std::string& out, const ChartRecord& chart) {
     double B = set.latitude[o];
     out += "-YF ";
     if (o <= 40)
-      append_code(out, o);
+      append_code(out, object_names[o]);
     else
       append_format(out, "%3d", o);
     int sign = whole_degrees(L) / 30 + 1;
     append_format(out, ":%3d ", whole_degrees(L) % 30);
-    append_sign_abbrev(out, sign);
+    append_code(out, sign_names[wrap_house(sign)]);
     append_format(out, "%13.9f,", (L - std::floor(L)) * 60.0);
     // A latitude between -1 and 0 has no whole degrees; "-0" keeps its sign.
     if (B < 0.0 && whole_degrees(B) == 0)
