@@ -52,6 +52,25 @@ TEST(CastRun, EverySystemAtThePolesListsNumbers) {
     }
 }
 
+TEST(CastRun, ProgressionsAtAbsurdRatesListNumbers) {
+    // A rate of 1e-300 days a year once sent the moment past any number,
+    // and the reduction of the mean anomalies never ended.
+    const std::vector<std::vector<std::string>> progressions = {
+        {"-pd", "1e-300", "-p", "8", "1", "2020"},
+        {"-p0", "8", "1", "2020", "-pd", "1e-300"},
+        {"-p0", "8", "1", "2020", "-p0d", "1e-300"},
+    };
+    for (const auto& progression : progressions) {
+        auto words = chart_at("47N36");
+        words.insert(words.end(), progression.begin(), progression.end());
+        auto result = run_zodivane(words);
+        EXPECT_EQ(result.status, 0) << progression[1];
+        EXPECT_EQ(result.out.find("nan"), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("inf"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("House cusp 12:"), std::string::npos) << result.out;
+    }
+}
+
 TEST(CastRun, LocalMeanTimeTakesTheZoneOfTheLongitude) {
     auto result = run_zodivane({"-qa", "8", "1", "1995", "18:30", "LMT", "122W20", "47N36", "-v"});
     EXPECT_EQ(result.status, 0);
