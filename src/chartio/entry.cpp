@@ -9,6 +9,7 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "frame/chart_switches.h"
 #include "frame/cmdfile.h"
 #include "frame/cycle.h"
 #include "frame/parse.h"
@@ -149,6 +150,8 @@ void enter_chart_interactively() {
   text_out = saved_out;
 }
 
+// An old-style file's time, without the margin the switches keep below 60
+// minutes: the two decimals written for a time such as 12.597 read "12.60".
 bool valid_time(double t) {
   double a = std::fabs(t);
   return t > -2.0 && t < 24.0 && a - std::floor(a) < 0.60;
@@ -176,11 +179,10 @@ bool read_old_chart_info(std::FILE* file) {
   if (complete) chart.longitude = longitude;
   complete = complete && reader.real(latitude);
   if (complete) chart.latitude = latitude;
-  bool valid = complete && chart.month >= 1 && chart.month <= 12 && chart.day >= 1 &&
-               chart.year >= -20000 && chart.year <= 20000 &&
-               chart.day <= days_in_month(chart.month, chart.year) && valid_time(chart.time) &&
-               chart.zone >= -24.0 && chart.zone <= 24.0 && chart.longitude >= -180.0 &&
-               chart.longitude <= 180.0 && chart.latitude >= -90.0 && chart.latitude <= 90.0;
+  bool valid = complete && valid_month(chart.month) && valid_year(chart.year) &&
+               valid_day(chart.day, chart.month, chart.year) && valid_time(chart.time) &&
+               valid_offset(chart.zone) && valid_longitude(chart.longitude) &&
+               valid_latitude(chart.latitude);
   if (!valid) {
     print_warning("Values in old style chart info file are out of range.");
     return false;

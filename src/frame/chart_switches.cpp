@@ -19,6 +19,18 @@ const char* chart_file_name = nullptr;
 std::vector<const char*> chart_file_words;
 double julian_day_work = 0.0;
 
+bool valid_month(int month) { return month >= 1 && month <= 12; }
+bool valid_year(int year) { return year >= -20000 && year <= 20000; }
+bool valid_day(int day, int month, int year) {
+  // A month outside 1 to 12 (a chart given as positions has month -1) allows
+  // any day a month can have.
+  int last = valid_month(month) ? days_in_month(month, year) : 31;
+  return day >= 1 && day <= last;
+}
+bool valid_offset(double hours) { return hours >= -24.0 && hours <= 24.0; }
+bool valid_longitude(double degrees) { return degrees >= -180.0 && degrees <= 180.0; }
+bool valid_latitude(double degrees) { return degrees >= -90.0 && degrees <= 90.0; }
+
 namespace {
 
 // Day offsets are held within the span of every valid year (-20000 to 20000
@@ -29,14 +41,6 @@ constexpr long long MAX_DAY_OFFSET = 15000000;
 // routines' integer day numbers.
 constexpr double MAX_JULIAN_DAY = 1.0e8;
 
-bool valid_month(int month) { return month >= 1 && month <= 12; }
-bool valid_year(int year) { return year >= -20000 && year <= 20000; }
-bool valid_day(int day, int month, int year) {
-  // A month outside 1 to 12 (a chart given as positions has month -1) allows
-  // any day a month can have.
-  int last = valid_month(month) ? days_in_month(month, year) : 31;
-  return day >= 1 && day <= last;
-}
 // A clock time in H.MM: -2 < t < 24 and fewer than 60 minutes. The minutes
 // are compared with a margin far below a second, since 12.60 is stored as
 // 12.5999999999999996 and its fraction would otherwise pass for 59 minutes.
@@ -45,9 +49,6 @@ bool valid_time(double time) {
   double magnitude = std::fabs(time);
   return magnitude - std::floor(magnitude) < 0.60 - 1.0e-9;
 }
-bool valid_offset(double hours) { return hours >= -24.0 && hours <= 24.0; }
-bool valid_longitude(double degrees) { return degrees >= -180.0 && degrees <= 180.0; }
-bool valid_latitude(double degrees) { return degrees >= -90.0 && degrees <= 90.0; }
 
 bool is_switch_prefix(char ch) {
   return ch == '-' || ch == '/' || ch == '_' || ch == '=' || ch == ':';
