@@ -230,21 +230,20 @@ int process_given_chart(int remaining, char** words, int position) {
   }
   if (!has_arguments(remaining, n, "q")) return -1;
   if (ch1 == 'j') return process_julian_day_chart(words);
-  char** arg = words;  // arg[k] is argument k
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
-  chart.month = n > 1 ? parse_named_int(arg[1], KIND_MONTH) : 1;
-  chart.day = n > 2 ? parse_named_int(arg[2], KIND_DAY) : 1;
-  chart.year = parse_named_int(arg[n == 1 ? 1 : n == 2 ? 2 : 3], KIND_YEAR);
-  chart.time = n > 3 ? parse_real_value(arg[4], KIND_TIME) : (n == 3 ? 12.0 : 0.0);
+  chart.month = n > 1 ? parse_named_int(words[1], KIND_MONTH) : 1;
+  chart.day = n > 2 ? parse_named_int(words[2], KIND_DAY) : 1;
+  chart.year = parse_named_int(words[n < 3 ? n : 3], KIND_YEAR);  // the date words end with the year
+  chart.time = n > 3 ? parse_real_value(words[4], KIND_TIME) : (n == 3 ? 12.0 : 0.0);
   if (n > 7)
-    chart.daylight = parse_real_value(arg[5], KIND_DAYLIGHT);
+    chart.daylight = parse_real_value(words[5], KIND_DAYLIGHT);
   else
     chart.daylight = n == 7 ? 0.0 : settings.default_daylight;
   if (n >= 7) {
     int first = n > 7 ? 6 : 5;
-    chart.zone = parse_real_value(arg[first], KIND_ZONE);
-    chart.longitude = parse_real_value(arg[first + 1], KIND_LONGITUDE);
-    chart.latitude = parse_real_value(arg[first + 2], KIND_LATITUDE);
+    chart.zone = parse_real_value(words[first], KIND_ZONE);
+    chart.longitude = parse_real_value(words[first + 1], KIND_LONGITUDE);
+    chart.latitude = parse_real_value(words[first + 2], KIND_LATITUDE);
   } else {
     chart.zone = settings.default_zone;
     chart.longitude = settings.default_longitude;
