@@ -14,6 +14,7 @@
 #include "frame/cycle.h"
 #include "frame/parse.h"
 #include "textout/console.h"
+#include "textout/format.h"
 
 namespace {
 
@@ -103,20 +104,18 @@ void enter_chart_interactively() {
                       KIND_DAY);
   chart.year = ask_int("Enter year  for chart (e.g. '1995')   ", -5000, 5000, KIND_YEAR);
   if (chart.year >= 0 && chart.year <= 99) {
-    char warning[96];
-    std::snprintf(warning, sizeof warning,
-                  "Assuming first century A.D. is really meant instead of %d.", chart.year + 1900);
-    print_warning(warning);
+    std::string warning = format_string(
+        "Assuming first century A.D. is really meant instead of %d.", chart.year + 1900);
+    print_warning(warning.c_str());
   }
   // Now that the year is known, a 29 February of a common year is asked
   // again, so that no chart holds a day that does not exist; the warning
   // says why the question comes back.
   int last_day = days_in_month(chart.month, chart.year);
   if (chart.day > last_day) {
-    char warning[96];
-    std::snprintf(warning, sizeof warning, "Value %d out of range from %d to %d.", chart.day, 1,
-                  last_day);
-    print_warning(warning);
+    std::string warning =
+        format_string("Value %d out of range from %d to %d.", chart.day, 1, last_day);
+    print_warning(warning.c_str());
     chart.day = ask_int("Enter day   for chart (e.g. '1' '31') ", 1, last_day, KIND_DAY);
   }
   chart.time = ask_real("Enter time  for chart (e.g. '18:30' '6:30pm')  ", -2.0, 24.0, KIND_TIME);
@@ -289,9 +288,8 @@ bool read_chart_input(const char* name) {
     read_old_positions(file.file);
     return true;
   }
-  char warning[96];
-  std::snprintf(warning, sizeof warning,
-                "The chart info file is not in any valid format (character %d).", first);
-  print_warning(warning);
+  std::string warning =
+      format_string("The chart info file is not in any valid format (character %d).", first);
+  print_warning(warning.c_str());
   return false;
 }

@@ -1,6 +1,7 @@
 #include "textout/format.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -248,4 +249,21 @@ void move_time_into_day(int& month, int& day, int& year, double& time) {
   day = d;
   year = y;
   time = decimal_to_hm(hours);
+}
+
+std::string format_string(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int size = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text;
+  if (size > 0) {
+    text.assign(static_cast<std::size_t>(size) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<std::size_t>(size));
+  }
+  va_end(args);
+  return text;
 }
