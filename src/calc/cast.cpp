@@ -207,6 +207,11 @@ void compute_ephemeris_objects() {
         // formula planets, so that a change of centre adds the offset once.
         spherical_to_rect(r, l, b, space_x[i], space_y[i], space_z[i]);
     }
+    // The formulas give the Moon and the node no motion of their own; where
+    // the ephemeris has no answer they move at their mean rates, as they do
+    // without ephemeris files, instead of the cleared one radian a day.
+    if (!answered[OBJ_MOON]) set.velocity[OBJ_MOON] = MEAN_MOON_VELOCITY;
+    if (!answered[OBJ_NODE]) set.velocity[OBJ_NODE] = MEAN_NODE_VELOCITY;
     // A heliocentric ephemeris answers the Earth where the Sun is asked for.
     // When it had no answer, the formula positions are in place already.
     if (answered[OBJ_SUN]) {

@@ -1,6 +1,5 @@
 #include "chartio/entry.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +9,12 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "frame/chart_switches.h"
 #include "frame/cmdfile.h"
 #include "frame/cycle.h"
 #include "frame/parse.h"
 #include "textout/console.h"
+#include "textout/format.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ class WordReader {
     if (!word(text)) return false;
     const char* start = text.c_str();
     char* end = nullptr;
-    errno = 0;
     double v = std::strtod(start, &end);
     if (end == start || !std::isfinite(v)) return false;
     value = v;
@@ -104,20 +104,18 @@ void enter_chart_interactively() {
                       KIND_DAY);
   chart.year = ask_int("Enter year  for chart (e.g. '1995')   ", -5000, 5000, KIND_YEAR);
   if (chart.year >= 0 && chart.year <= 99) {
-    char warning[96];
-    std::snprintf(warning, sizeof warning,
-                  "Assuming first century A.D. is really meant instead of %d.", chart.year + 1900);
-    print_warning(warning);
+    std::string warning = format_string(
+        "Assuming first century A.D. is really meant instead of %d.", chart.year + 1900);
+    print_warning(warning.c_str());
   }
   // Now that the year is known, a 29 February of a common year is asked
   // again, so that no chart holds a day that does not exist; the warning
   // says why the question comes back.
   int last_day = days_in_month(chart.month, chart.year);
   if (chart.day > last_day) {
-    char warning[96];
-    std::snprintf(warning, sizeof warning, "Value %d out of range from %d to %d.", chart.day, 1,
-                  last_day);
-    print_warning(warning);
+    std::string warning =
+        format_string("Value %d out of range from %d to %d.", chart.day, 1, last_day);
+    print_warning(warning.c_str());
     chart.day = ask_int("Enter day   for chart (e.g. '1' '31') ", 1, last_day, KIND_DAY);
   }
   chart.time = ask_real("Enter time  for chart (e.g. '18:30' '6:30pm')  ", -2.0, 24.0, KIND_TIME);
@@ -151,6 +149,8 @@ void enter_chart_interactively() {
   text_out = saved_out;
 }
 
+// An old-style file's time, without the margin the switches keep below 60
+// minutes: the two decimals written for a time such as 12.597 read "12.60".
 bool valid_time(double t) {
   double a = std::fabs(t);
   return t > -2.0 && t < 24.0 && a - std::floor(a) < 0.60;
@@ -178,11 +178,10 @@ bool read_old_chart_info(std::FILE* file) {
   if (complete) chart.longitude = longitude;
   complete = complete && reader.real(latitude);
   if (complete) chart.latitude = latitude;
-  bool valid = complete && chart.month >= 1 && chart.month <= 12 && chart.day >= 1 &&
-               chart.year >= -20000 && chart.year <= 20000 &&
-               chart.day <= days_in_month(chart.month, chart.year) && valid_time(chart.time) &&
-               chart.zone >= -24.0 && chart.zone <= 24.0 && chart.longitude >= -180.0 &&
-               chart.longitude <= 180.0 && chart.latitude >= -90.0 && chart.latitude <= 90.0;
+  bool valid = complete && valid_month(chart.month) && valid_year(chart.year) &&
+               valid_day(chart.day, chart.month, chart.year) && valid_time(chart.time) &&
+               valid_offset(chart.zone) && valid_longitude(chart.longitude) &&
+               valid_latitude(chart.latitude);
   if (!valid) {
     print_warning("Values in old style chart info file are out of range.");
     return false;
@@ -190,14 +189,24 @@ bool read_old_chart_info(std::FILE* file) {
   return true;
 }
 
+// An old-style longitude: a word, then degrees within the sign, sign number
+// and minutes.
+bool read_old_longitude(WordReader& reader, double& longitude) {
+  std::string word;
+  double degrees = 0.0, sign = 0.0, minutes = 0.0;
+  if (!reader.word(word) || !reader.real(degrees) || !reader.real(sign) || !reader.real(minutes))
+    return false;
+  longitude = normalize_degrees((sign - 1.0) * 30.0 + degrees + minutes / 60.0);
+  return true;
+}
+
 // One position of an old-style position file: a word, then degrees within
 // the sign, sign number and minutes; a word whose second letter tells the
 // direction of motion, then the latitude in degrees and signed minutes.
 bool read_old_position(WordReader& reader, PositionSet& set, int object) {
+  if (!read_old_longitude(reader, set.longitude[object])) return false;
   std::string word;
-  double a = 0.0, b = 0.0, e = 0.0, d = 0.0, m = 0.0;
-  if (!reader.word(word) || !reader.real(a) || !reader.real(b) || !reader.real(e)) return false;
-  set.longitude[object] = normalize_degrees((b - 1.0) * 30.0 + a + e / 60.0);
+  double d = 0.0, m = 0.0;
   if (!reader.word(word) || !reader.real(d) || !reader.real(m)) return false;
   double latitude = d + m / 60.0;
   if (latitude > 180.0) latitude = 360.0 - latitude;
@@ -228,11 +237,8 @@ void read_old_positions(std::FILE* file) {
       for (int o = 33; o <= 40 && more; ++o) more = read_old_position(reader, set, o);
   }
   for (int c = 1; c <= 6 && more; ++c) {
-    std::string word;
-    double a = 0.0, b = 0.0, e = 0.0;
-    more = reader.word(word) && reader.real(a) && reader.real(b) && reader.real(e);
+    more = read_old_longitude(reader, set.cusp[c]);
     if (!more) break;
-    set.cusp[c] = normalize_degrees((b - 1.0) * 30.0 + a + e / 60.0);
     set.cusp[c + 6] = normalize_degrees(set.cusp[c] + 180.0);
   }
   for (int c = 1; c <= 12; ++c) set.longitude[20 + c] = set.cusp[c];
@@ -282,9 +288,8 @@ bool read_chart_input(const char* name) {
     read_old_positions(file.file);
     return true;
   }
-  char warning[96];
-  std::snprintf(warning, sizeof warning,
-                "The chart info file is not in any valid format (character %d).", first);
-  print_warning(warning);
+  std::string warning =
+      format_string("The chart info file is not in any valid format (character %d).", first);
+  print_warning(warning.c_str());
   return false;
 }

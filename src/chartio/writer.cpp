@@ -1,7 +1,6 @@
 #include "chartio/writer.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,24 +21,6 @@ namespace {
 // blanks and the quotes.
 constexpr std::size_t LINE_LIMIT = 255;
 constexpr std::size_t TEXTS_LIMIT = LINE_LIMIT - 9;
-
-void append_format(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void append_format(std::string& out, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  int size = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (size > 0) {
-    std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(size) + 1);
-    std::vsnprintf(out.data() + start, static_cast<std::size_t>(size) + 1, format, args);
-    out.resize(start + static_cast<std::size_t>(size));
-  }
-  va_end(args);
-}
 
 // A text as it may stand in a chart file: a double quote would end the
 // quoted word early and let the rest be read as switches, and a control
@@ -77,29 +58,35 @@ void append_names(std::string& out, const ChartRecord& chart) {
     name = file_safe_text(name.c_str(), name_room);
     place = file_safe_text(place.c_str(), TEXTS_LIMIT - name.size());
   }
-  append_format(out, "%czi \"%s\" \"%s\"\n", '-', name.c_str(), place.c_str());
+  out += format_string("%czi \"%s\" \"%s\"\n", '-', name.c_str(), place.c_str());
 }
 
 // The comment lines: each word of the "_o" switch after a prefix, "; " in
 // the current style and nothing in the old.
 void append_comments(std::string& out, const char* prefix) {
   for (const char* word : chart_file_words)
-    append_format(out, "%s%s\n", prefix,
-                  file_safe_text(word, LINE_LIMIT - 1 - std::string(prefix).size()).c_str());
+    out += format_string("%s%s\n", prefix,
+                         file_safe_text(word, LINE_LIMIT - 1 - std::string(prefix).size()).c_str());
 }
 
-// The three letters of an object's name that the readers take as its code.
-void append_code(std::string& out, int object) {
-  const char* name = object_names[object];
-  for (int i = 0; i < 3; ++i) out += name[i] != '\0' ? name[i] : ' ';
-}
-
-void append_sign_abbrev(std::string& out, int sign) {
-  const char* name = sign_names[wrap_house(sign)];
-  for (int i = 0; i < 3; ++i) out += name[i] != '\0' ? name[i] : ' ';
+// The first three letters of a name, blank-padded: the code by which the
+// readers know an object or a sign.
+void append_code(std::string& out, const char* name) {
+  bool ended = false;
+  for (int i = 0; i < 3; ++i) {
+    ended = ended || name[i] == '\0';
+    out += ended ? ' ' : name[i];
+  }
 }
 
 int whole_degrees(double x) { return std::fabs(x) < 1.0e9 ? static_cast<int>(x) : 0; }
+
+// The old-style longitude after an object's code: degrees within the sign,
+// sign number and minutes.
+void append_old_longitude(std::string& out, double longitude) {
+  out += format_string(": %2d %2d %10.7f\n", whole_degrees(longitude) % 30,
+                       whole_degrees(longitude) / 30 + 1, (longitude - std::floor(longitude)) * 60.0);
+}
 
 // True for the zone the cast gave a chart in local mean time: the longitude
 // over 15, to the second. "+8:09" holds whole minutes only and would read
@@ -121,15 +108,15 @@ void append_chart_info(std::string& out, const ChartRecord& chart) {
     // Local mean time without daylight saving reads back as the zone 24.
     double zone = local_mean_zone(chart) && chart.daylight == 0.0 ? ZONE_LOCAL_MEAN
                                                                    : chart.zone - chart.daylight;
-    append_format(out, "%d\n%d\n%d\n%.2f\n%.2f\n%.2f\n%.2f\n", month, day, year, time, zone,
-                  chart.longitude, chart.latitude);
+    out += format_string("%d\n%d\n%d\n%.2f\n%.2f\n%.2f\n%.2f\n", month, day, year, time, zone,
+                         chart.longitude, chart.latitude);
     append_comments(out, "");
     return;
   }
   // The formatters write plain ASCII with ":" between degrees and minutes.
   int saved_chars = settings.ansi_chars;
   settings.ansi_chars = 0;
-  append_format(out, "@0102  ; %s chart info.\n", PROGRAM_NAME);
+  out += format_string("@0102  ; %s chart info.\n", PROGRAM_NAME);
   // Zone and daylight are negated so that the printed sign reads back as
   // the stored value.
   std::string daylight = chart.daylight == 0.0   ? "ST"
@@ -139,8 +126,8 @@ void append_chart_info(std::string& out, const ChartRecord& chart) {
   std::string zone = local_mean_zone(chart) ? "LMT" : format_zone(-chart.zone);
   std::string place = format_location(chart.longitude, chart.latitude);
   const char* name = month_names[month >= 1 && month <= 12 ? month : 1];
-  append_format(out, "%cqb %c%c%c %d %d %s %s %s %s\n", '-', name[0], name[1], name[2], day, year,
-                clock.c_str(), daylight.c_str(), zone.c_str(), place.c_str());
+  out += format_string("%cqb %c%c%c %d %d %s %s %s %s\n", '-', name[0], name[1], name[2], day, year,
+                       clock.c_str(), daylight.c_str(), zone.c_str(), place.c_str());
   settings.ansi_chars = saved_chars;
   append_names(out, chart);
   append_comments(out, "; ");
@@ -161,22 +148,20 @@ void append_positions(std::string& out, const ChartRecord& chart) {
       int o = objects[k];
       double L = set.longitude[o];
       double B = set.latitude[o];
-      append_code(out, o);
-      append_format(out, ": %2d %2d %10.7f\n", whole_degrees(L) % 30, whole_degrees(L) / 30 + 1,
-                    (L - std::floor(L)) * 60.0);
+      append_code(out, object_names[o]);
+      append_old_longitude(out, L);
       double whole = std::floor(std::fabs(B));
-      append_format(out, "[%c]: %3d %12.8f\n", set.velocity[o] >= 0.0 ? 'D' : 'R',
-                    whole_degrees(B < 0.0 ? -whole : whole), (B - std::trunc(B)) * 60.0);
+      out += format_string("[%c]: %3d %12.8f\n", set.velocity[o] >= 0.0 ? 'D' : 'R',
+                           whole_degrees(B < 0.0 ? -whole : whole), (B - std::trunc(B)) * 60.0);
     }
     for (int c = 1; c <= 6; ++c) {
-      double L = set.cusp[c];
-      append_format(out, "H_%c: %2d %2d %10.7f\n", 'a' + c - 1, whole_degrees(L) % 30,
-                    whole_degrees(L) / 30 + 1, (L - std::floor(L)) * 60.0);
+      out += format_string("H_%c", 'a' + c - 1);
+      append_old_longitude(out, set.cusp[c]);
     }
     append_comments(out, "");
     return;
   }
-  append_format(out, "@0203  ; %s chart positions.\n", PROGRAM_NAME);
+  out += format_string("@0203  ; %s chart positions.\n", PROGRAM_NAME);
   append_names(out, chart);
   for (int o = 1; o < OBJECT_COUNT; ++o) {
     bool cusp = o >= 21 && o <= 32;
@@ -186,25 +171,25 @@ void append_positions(std::string& out, const ChartRecord& chart) {
     double B = set.latitude[o];
     out += "-YF ";
     if (o <= 40)
-      append_code(out, o);
+      append_code(out, object_names[o]);
     else
-      append_format(out, "%3d", o);
+      out += format_string("%3d", o);
     int sign = whole_degrees(L) / 30 + 1;
-    append_format(out, ":%3d ", whole_degrees(L) % 30);
-    append_sign_abbrev(out, sign);
-    append_format(out, "%13.9f,", (L - std::floor(L)) * 60.0);
+    out += format_string(":%3d ", whole_degrees(L) % 30);
+    append_code(out, sign_names[wrap_house(sign)]);
+    out += format_string("%13.9f,", (L - std::floor(L)) * 60.0);
     // A latitude between -1 and 0 has no whole degrees; "-0" keeps its sign.
     if (B < 0.0 && whole_degrees(B) == 0)
       out += "  -0";
     else
-      append_format(out, "%4d", whole_degrees(B));
-    append_format(out, "%13.9f,", (std::fabs(B) - std::floor(std::fabs(B))) * 60.0);
+      out += format_string("%4d", whole_degrees(B));
+    out += format_string("%13.9f,", (std::fabs(B) - std::floor(std::fabs(B))) * 60.0);
     double distance = 999.0;
     if (o <= 40) {
       distance = std::sqrt(space_x[o] * space_x[o] + space_y[o] * space_y[o] + space_z[o] * space_z[o]);
       if (o == 2 && !settings.use_ephemeris) distance = 0.0026;
     }
-    append_format(out, "%14.9f%14.9f\n", set.velocity[o] * DEGREES_PER_RADIAN, distance);
+    out += format_string("%14.9f%14.9f\n", set.velocity[o] * DEGREES_PER_RADIAN, distance);
   }
   append_comments(out, "; ");
 }

@@ -19,6 +19,18 @@ const char* chart_file_name = nullptr;
 std::vector<const char*> chart_file_words;
 double julian_day_work = 0.0;
 
+bool valid_month(int month) { return month >= 1 && month <= 12; }
+bool valid_year(int year) { return year >= -20000 && year <= 20000; }
+bool valid_day(int day, int month, int year) {
+  // A month outside 1 to 12 (a chart given as positions has month -1) allows
+  // any day a month can have.
+  int last = valid_month(month) ? days_in_month(month, year) : 31;
+  return day >= 1 && day <= last;
+}
+bool valid_offset(double hours) { return hours >= -24.0 && hours <= 24.0; }
+bool valid_longitude(double degrees) { return degrees >= -180.0 && degrees <= 180.0; }
+bool valid_latitude(double degrees) { return degrees >= -90.0 && degrees <= 90.0; }
+
 namespace {
 
 // Day offsets are held within the span of every valid year (-20000 to 20000
@@ -29,14 +41,6 @@ constexpr long long MAX_DAY_OFFSET = 15000000;
 // routines' integer day numbers.
 constexpr double MAX_JULIAN_DAY = 1.0e8;
 
-bool valid_month(int month) { return month >= 1 && month <= 12; }
-bool valid_year(int year) { return year >= -20000 && year <= 20000; }
-bool valid_day(int day, int month, int year) {
-  // A month outside 1 to 12 (a chart given as positions has month -1) allows
-  // any day a month can have.
-  int last = valid_month(month) ? days_in_month(month, year) : 31;
-  return day >= 1 && day <= last;
-}
 // A clock time in H.MM: -2 < t < 24 and fewer than 60 minutes. The minutes
 // are compared with a margin far below a second, since 12.60 is stored as
 // 12.5999999999999996 and its fraction would otherwise pass for 59 minutes.
@@ -45,9 +49,6 @@ bool valid_time(double time) {
   double magnitude = std::fabs(time);
   return magnitude - std::floor(magnitude) < 0.60 - 1.0e-9;
 }
-bool valid_offset(double hours) { return hours >= -24.0 && hours <= 24.0; }
-bool valid_longitude(double degrees) { return degrees >= -180.0 && degrees <= 180.0; }
-bool valid_latitude(double degrees) { return degrees >= -90.0 && degrees <= 90.0; }
 
 bool is_switch_prefix(char ch) {
   return ch == '-' || ch == '/' || ch == '_' || ch == '=' || ch == ':';
@@ -229,21 +230,20 @@ int process_given_chart(int remaining, char** words, int position) {
   }
   if (!has_arguments(remaining, n, "q")) return -1;
   if (ch1 == 'j') return process_julian_day_chart(words);
-  char** arg = words;  // arg[k] is argument k
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
-  chart.month = n > 1 ? parse_named_int(arg[1], KIND_MONTH) : 1;
-  chart.day = n > 2 ? parse_named_int(arg[2], KIND_DAY) : 1;
-  chart.year = parse_named_int(arg[n == 1 ? 1 : n == 2 ? 2 : 3], KIND_YEAR);
-  chart.time = n > 3 ? parse_real_value(arg[4], KIND_TIME) : (n == 3 ? 12.0 : 0.0);
+  chart.month = n > 1 ? parse_named_int(words[1], KIND_MONTH) : 1;
+  chart.day = n > 2 ? parse_named_int(words[2], KIND_DAY) : 1;
+  chart.year = parse_named_int(words[n < 3 ? n : 3], KIND_YEAR);  // the date words end with the year
+  chart.time = n > 3 ? parse_real_value(words[4], KIND_TIME) : (n == 3 ? 12.0 : 0.0);
   if (n > 7)
-    chart.daylight = parse_real_value(arg[5], KIND_DAYLIGHT);
+    chart.daylight = parse_real_value(words[5], KIND_DAYLIGHT);
   else
     chart.daylight = n == 7 ? 0.0 : settings.default_daylight;
   if (n >= 7) {
     int first = n > 7 ? 6 : 5;
-    chart.zone = parse_real_value(arg[first], KIND_ZONE);
-    chart.longitude = parse_real_value(arg[first + 1], KIND_LONGITUDE);
-    chart.latitude = parse_real_value(arg[first + 2], KIND_LATITUDE);
+    chart.zone = parse_real_value(words[first], KIND_ZONE);
+    chart.longitude = parse_real_value(words[first + 1], KIND_LONGITUDE);
+    chart.latitude = parse_real_value(words[first + 2], KIND_LATITUDE);
   } else {
     chart.zone = settings.default_zone;
     chart.longitude = settings.default_longitude;

@@ -15,6 +15,15 @@ extern std::vector<const char*> chart_file_words;
 // Day number computed by "_qj" (scratch).
 extern double julian_day_work;
 
+// The ranges a chart's values must lie in, wherever they are given.
+bool valid_month(int month);
+bool valid_year(int year);  // -20000 to 20000
+// A day of the month; any day a month can have when month is not 1 to 12.
+bool valid_day(int day, int month, int year);
+bool valid_offset(double hours);  // zones and daylight offsets: -24 to 24
+bool valid_longitude(double degrees);
+bool valid_latitude(double degrees);
+
 // words[0] is the switch word and remaining counts it and the words after it;
 // position is the index of its letter. Returns the number of argument words
 // consumed, or a negative number after reporting an error.

@@ -7,6 +7,7 @@
 #include "frame/cycle.h"
 #include "frame/parse.h"
 #include "frame/switches.h"
+#include "graphics/canvas.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ bool optional_real(int remaining, char** words, int index) {
 
 // A picture side is 0 (the default size of the chart kind) or 180 to 2730
 // pixels.
-bool valid_canvas_side(int pixels) { return pixels == 0 || (pixels >= 180 && pixels <= 2730); }
+bool valid_canvas_side(int pixels) {
+  return pixels == 0 || (pixels >= 180 && pixels <= MAX_CANVAS_SIDE);
+}
 
 // The optional degrees of "_XW", "_XG" and "_XP", 0 to 359; -1 after an
 // error, else the number of words taken (0 or 1).

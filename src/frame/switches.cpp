@@ -56,8 +56,6 @@ void load_search_defaults() {
   search.latitude = settings.default_latitude;
 }
 
-bool valid_search_year(int year) { return year >= -20000 && year <= 20000; }
-
 // "_H" and its sub-letters. Returns the number of words consumed (always 0).
 int process_help_switch(char ch1, bool on, bool off, bool toggle) {
   switch (ch1) {
@@ -150,12 +148,12 @@ int process_day_search_switch(int remaining, char** words, int position, bool on
       } else {
         search.month = parse_named_int(words[1], KIND_MONTH);
         search.year = parse_named_int(words[2], KIND_YEAR);
-        if (search.month < 1 || search.month > 12) {
+        if (!valid_month(search.month)) {
           report_out_of_range(search.month, "dp");
           return -1;
         }
       }
-      if (!valid_search_year(search.year)) {
+      if (!valid_year(search.year)) {
         report_out_of_range(search.year, "dp");
         return -1;
       }
@@ -209,7 +207,7 @@ int process_transit_switch(int remaining, char** words, int position, bool on, b
     search.day = parse_named_int(words[2], KIND_DAY);
   } else {
     int month = parse_named_int(words[1], KIND_MONTH);
-    if (month < 1 || month > 12) {
+    if (!valid_month(month)) {
       report_out_of_range(month, "t");
       return -1;
     }
@@ -237,15 +235,15 @@ int process_transit_influence_switch(int remaining, char** words, int position, 
   search.month = parse_named_int(words[1], KIND_MONTH);
   search.day = parse_named_int(words[2], KIND_DAY);
   search.year = parse_named_int(words[3], KIND_YEAR);
-  if (search.month < 1 || search.month > 12) {
+  if (!valid_month(search.month)) {
     report_out_of_range(search.month, "T");
     return -1;
   }
-  if (search.day < 1 || search.day > days_in_month(search.month, search.year)) {
+  if (!valid_day(search.day, search.month, search.year)) {
     report_out_of_range(search.day, "T");
     return -1;
   }
-  if (!valid_search_year(search.year)) {
+  if (!valid_year(search.year)) {
     report_out_of_range(search.year, "T");
     return -1;
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "calc/angles.h"
 #include "data/settings.h"
 #include "data/tables.h"
 
@@ -17,9 +18,6 @@ namespace {
 // Coordinates inside the primitives are 64-bit, so that any pair of int
 // coordinates can be subtracted, scaled and compared without overflow.
 using Coord = long long;
-
-constexpr int MAX_CANVAS_SIDE = 2730;
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 
 Coord clamp_coord(Coord value, Coord low, Coord high) { return value < low ? low : (value > high ? high : value); }
 

@@ -6,6 +6,9 @@
 #include <array>
 #include <vector>
 
+// The largest picture side in pixels; a larger one is never allocated.
+constexpr int MAX_CANVAS_SIDE = 2730;
+
 // One picture: four bits per pixel, two pixels per byte, the even pixel of
 // a pair in the high nibble. When memory is short the buffer holds only a
 // horizontal band of the image, band_height rows starting at band_start.

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int MAX_CANVAS_SIDE = 2730;
 constexpr int DEFAULT_CANVAS_SIDE = 480;
 // Room beside a wheel for the column of chart information.
 constexpr int INFO_COLUMN_WIDTH = 160;
@@ -33,12 +32,6 @@ std::unique_ptr<std::FILE, FileCloser> graphics_file;
 // Whether anything written to graphics_file failed.
 bool graphics_file_failed = false;
 int run_kind = GRAPHIC_WHEEL;
-
-std::string format_text(const char* format, const char* value) {
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
 
 void close_graphics_file() {
   if (!graphics_file) return;
@@ -242,12 +235,12 @@ void open_graphics_file() {
   const char* extension = settings.bitmap_output ? "bmp" : "wmf";
   if (settings.output_file_name == nullptr &&
       (settings.metafile_output || (settings.bitmap_output && settings.bitmap_mode == 'B')))
-    print_to_screen(format_text("(It is recommended to specify an extension of '.%s'.)\n", extension).c_str());
+    print_to_screen(format_string("(It is recommended to specify an extension of '.%s'.)\n", extension).c_str());
   const char* what = settings.bitmap_output ? "bitmap" : (settings.postscript_output ? "PostScript" : "metafile");
   for (;;) {
     if (settings.output_file_name == nullptr) {
       char answer[INPUT_LINE_SIZE];
-      read_input_line(format_text("Enter name of file to write %s to", what).c_str(), answer);
+      read_input_line(format_string("Enter name of file to write %s to", what).c_str(), answer);
       settings.output_file_name = persist_string(answer);
     }
     // The name is the user's own choice of file: it is opened as given,
@@ -265,10 +258,9 @@ void write_graphics_output() {
     // Under "_0o" there is no file: nothing is written, and nothing claims it was.
     if (graphics_file) {
       if (canvas.band_height != 0) {
-        char notice[64];
-        std::snprintf(notice, sizeof notice, "Writing part %d of chart bitmap to file.",
-                      canvas.band_start / canvas.band_height + 1);
-        print_notice(notice);
+        std::string notice = format_string("Writing part %d of chart bitmap to file.",
+                                           canvas.band_start / canvas.band_height + 1);
+        print_notice(notice.c_str());
       } else {
         print_notice("Writing chart bitmap to file.");
       }

@@ -1,6 +1,7 @@
 #include "textout/format.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,11 +57,11 @@ double fraction(double x) { return x - std::floor(x); }
 
 // Minutes (and with seconds, seconds) of an angle that already carries its
 // half-unit of rounding, appended to the degree figure.
-int format_angle(char* buffer, std::size_t size, const char* head, double value) {
+int format_angle(char* buffer, std::size_t size, const char* head, double value, char separator) {
   int degrees = truncate_int(value);
   double frac = value - degrees;
   int minutes = truncate_int(frac * 60.0);
-  int n = std::snprintf(buffer, size, head, degrees, degree_separator(), minutes);
+  int n = std::snprintf(buffer, size, head, degrees, separator, minutes);
   if (show_seconds && n >= 0 && static_cast<std::size_t>(n) < size) {
     int seconds = truncate_int(fraction(frac * 60.0) * 60.0);
     n += std::snprintf(buffer + n, size - n, "%02d\"", seconds);
@@ -121,7 +122,7 @@ const char* format_signed_degrees(double x) {
   bool negative = x < 0.0;
   double value = std::fabs(x) + (show_seconds ? 1.0 / 7200.0 : 1.0 / 120.0);
   buffer[0] = negative ? '-' : '+';
-  format_angle(buffer + 1, sizeof buffer - 1, "%2d%c%02d'", value);
+  format_angle(buffer + 1, sizeof buffer - 1, "%2d%c%02d'", value, degree_separator());
   return buffer;
 }
 
@@ -130,15 +131,8 @@ const char* format_degrees(double x) {
   double value = std::fabs(x) + (show_seconds ? 1.0 / 7200.0 : 1.0 / 120.0);
   // The code page 437 degree sign at every special level, also inside
   // graphics.
-  int degrees = truncate_int(value);
-  double frac = value - degrees;
-  int minutes = truncate_int(frac * 60.0);
   char separator = settings.ansi_chars == 0 ? ':' : static_cast<char>(248);
-  int n = std::snprintf(buffer, sizeof buffer, "%3d%c%02d'", degrees, separator, minutes);
-  if (show_seconds) {
-    int seconds = truncate_int(fraction(frac * 60.0) * 60.0);
-    std::snprintf(buffer + n, sizeof buffer - n, "%02d\"", seconds);
-  }
+  format_angle(buffer, sizeof buffer, "%3d%c%02d'", value, separator);
   return buffer;
 }
 
@@ -255,4 +249,21 @@ void move_time_into_day(int& month, int& day, int& year, double& time) {
   day = d;
   year = y;
   time = decimal_to_hm(hours);
+}
+
+std::string format_string(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int size = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text;
+  if (size > 0) {
+    text.assign(static_cast<std::size_t>(size) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<std::size_t>(size));
+  }
+  va_end(args);
+  return text;
 }

@@ -6,6 +6,8 @@
 // buffer of format_clock). Print or copy one result before asking for the next.
 #pragma once
 
+#include <string>
+
 // The working seconds flag: a copy of settings.seconds_precision ("_b0") that
 // a display may clear for one column and set back afterwards.
 extern bool show_seconds;
@@ -40,3 +42,6 @@ const char* format_location(double longitude, double latitude);
 // December. Times within the day are left as they are. month, day, year and
 // time (H.MM) are changed in place.
 void move_time_into_day(int& month, int& day, int& year, double& time);
+
+// printf-style formatting into a string of any length.
+std::string format_string(const char* format, ...) __attribute__((format(printf, 1, 2)));

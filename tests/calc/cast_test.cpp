@@ -438,8 +438,12 @@ TEST_F(Cast, EphemerisWithoutFilesFallsBackToTheFormulas) {
             EXPECT_EQ(set().latitude[i], formulas.latitude[i]) << centre << " " << i;
             EXPECT_EQ(set().velocity[i], formulas.velocity[i]) << centre << " " << i;
         }
-        EXPECT_EQ(set().longitude[2], formulas.longitude[2]);
-        EXPECT_EQ(set().longitude[16], formulas.longitude[16]);
+        // The Moon and the node keep their mean motions, not the cleared
+        // one radian a day.
+        for (int i : {2, 16}) {
+            EXPECT_EQ(set().longitude[i], formulas.longitude[i]) << centre << " " << i;
+            EXPECT_EQ(set().velocity[i], formulas.velocity[i]) << centre << " " << i;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "data/tables.h"
 #include "frame/obscure_switches.h"
 #include "interpret/phrases.h"
+#include "frame/switches_fixture.h"
 
 namespace {
 
@@ -26,35 +27,7 @@ class ObscureSwitch : public ::testing::Test {
 
   void TearDown() override {
     settings = saved_settings_;
-    object_restricted = {};
-    transit_restricted = INITIAL_TRANSIT_RESTRICTED;
-    rise_set_restricted = {};
-    sector_plus_zones = INITIAL_SECTOR_PLUS_ZONES;
-    aspect_orbs = INITIAL_ASPECT_ORBS;
-    aspect_angles = INITIAL_ASPECT_ANGLES;
-    aspect_colors = INITIAL_ASPECT_COLORS;
-    aspect_influences = INITIAL_ASPECT_INFLUENCES;
-    object_max_orbs = INITIAL_OBJECT_MAX_ORBS;
-    object_orb_additions = INITIAL_OBJECT_ORB_ADDITIONS;
-    object_influences = INITIAL_OBJECT_INFLUENCES;
-    house_influences = INITIAL_HOUSE_INFLUENCES;
-    transit_influences = INITIAL_TRANSIT_INFLUENCES;
-    object_rulers = INITIAL_OBJECT_RULERS;
-    object_co_rulers = INITIAL_OBJECT_CO_RULERS;
-    object_exaltations = INITIAL_OBJECT_EXALTATIONS;
-    sign_rulers = INITIAL_SIGN_RULERS;
-    general_colors = INITIAL_GENERAL_COLORS;
-    rainbow_colors = INITIAL_RAINBOW_COLORS;
-    element_colors = INITIAL_ELEMENT_COLORS;
-    object_texts = INITIAL_OBJECT_TEXTS;
-    sign_adjectives = INITIAL_SIGN_ADJECTIVES;
-    sign_verbs = INITIAL_SIGN_VERBS;
-    house_texts = INITIAL_HOUSE_TEXTS;
-    aspect_texts = INITIAL_ASPECT_TEXTS;
-    aspect_statements = INITIAL_ASPECT_STATEMENTS;
-    orbital_elements = INITIAL_ORBITAL_ELEMENTS;
-    position_sets = {};
-    chart_slots = INITIAL_CHART_SLOTS;
+    switchtest::restore_switch_tables();
   }
 
   // words[0] is the switch word with its prefix. The vector handed over is

@@ -11,14 +11,50 @@
 #include <utility>
 #include <vector>
 
+#include "calc/orbital_elements.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "frame/chart_switches.h"
 #include "frame/cycle.h"
 #include "frame/switches.h"
+#include "interpret/phrases.h"
 
 namespace switchtest {
+
+// Puts every table and chart a switch can edit back to its initial contents.
+inline void restore_switch_tables() {
+  object_restricted = {};
+  transit_restricted = INITIAL_TRANSIT_RESTRICTED;
+  rise_set_restricted = {};
+  sector_plus_zones = INITIAL_SECTOR_PLUS_ZONES;
+  forced_positions = {};
+  aspect_orbs = INITIAL_ASPECT_ORBS;
+  aspect_angles = INITIAL_ASPECT_ANGLES;
+  aspect_colors = INITIAL_ASPECT_COLORS;
+  aspect_influences = INITIAL_ASPECT_INFLUENCES;
+  object_max_orbs = INITIAL_OBJECT_MAX_ORBS;
+  object_orb_additions = INITIAL_OBJECT_ORB_ADDITIONS;
+  object_influences = INITIAL_OBJECT_INFLUENCES;
+  house_influences = INITIAL_HOUSE_INFLUENCES;
+  transit_influences = INITIAL_TRANSIT_INFLUENCES;
+  object_rulers = INITIAL_OBJECT_RULERS;
+  object_co_rulers = INITIAL_OBJECT_CO_RULERS;
+  object_exaltations = INITIAL_OBJECT_EXALTATIONS;
+  sign_rulers = INITIAL_SIGN_RULERS;
+  general_colors = INITIAL_GENERAL_COLORS;
+  rainbow_colors = INITIAL_RAINBOW_COLORS;
+  element_colors = INITIAL_ELEMENT_COLORS;
+  object_texts = INITIAL_OBJECT_TEXTS;
+  sign_adjectives = INITIAL_SIGN_ADJECTIVES;
+  sign_verbs = INITIAL_SIGN_VERBS;
+  house_texts = INITIAL_HOUSE_TEXTS;
+  aspect_texts = INITIAL_ASPECT_TEXTS;
+  aspect_statements = INITIAL_ASPECT_STATEMENTS;
+  orbital_elements = INITIAL_ORBITAL_ELEMENTS;
+  position_sets = {};
+  chart_slots = INITIAL_CHART_SLOTS;
+}
 
 struct FlagField {
   const char* name;
@@ -126,14 +162,7 @@ class SwitchTest : public ::testing::Test {
     settings = Settings{};
     // Errors return to the processor instead of ending the test program.
     settings.no_exit = true;
-    object_restricted = {};
-    transit_restricted = INITIAL_TRANSIT_RESTRICTED;
-    forced_positions = {};
-    chart_slots = INITIAL_CHART_SLOTS;
-    aspect_orbs = INITIAL_ASPECT_ORBS;
-    aspect_angles = INITIAL_ASPECT_ANGLES;
-    object_max_orbs = INITIAL_OBJECT_MAX_ORBS;
-    object_orb_additions = INITIAL_OBJECT_ORB_ADDITIONS;
+    restore_switch_tables();
     macro_table.fill(nullptr);
     args_persist = false;
     chart_given = false;

@@ -11,6 +11,7 @@
 
 #include "data/settings.h"
 #include "graphics/canvas.h"
+#include "graphics/canvas_fixture.h"
 #include "support/run_program.h"
 
 namespace {
@@ -49,21 +50,14 @@ void paint_pattern() {
     }
 }
 
-class BmpTest : public ::testing::Test {
+class BmpTest : public canvastest::CanvasFixture {
  protected:
-  void SetUp() override { saved_ = settings; }
-  void TearDown() override {
-    settings = saved_;
-    free_canvas();
-    canvas.band_height = canvas.band_start = 0;
-  }
   void make(int width, int height, bool color) {
     settings.graphics_color = color;
     ASSERT_TRUE(allocate_canvas(width, height, height));
     canvas.band_height = canvas.band_start = 0;
     canvas.active = true;
   }
-  Settings saved_;
 };
 
 TEST_F(BmpTest, HeaderFieldsAndRowSizes) {

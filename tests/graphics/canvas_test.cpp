@@ -13,11 +13,13 @@
 
 #include "data/settings.h"
 #include "data/tables.h"
+#include "graphics/canvas_fixture.h"
 
 namespace {
 
-using Pixel = std::pair<int, int>;
-using PixelSet = std::set<Pixel>;
+using canvastest::drawn_pixels;
+using canvastest::Pixel;
+using canvastest::PixelSet;
 
 // A zeroed, active canvas of the given size, holding the whole image or a band.
 void make_canvas(int width, int height, int band_start = 0, int band_height = 0) {
@@ -26,14 +28,6 @@ void make_canvas(int width, int height, int band_start = 0, int band_height = 0)
   canvas.band_height = band_height;
   canvas.active = true;
   set_draw_color(9);
-}
-
-PixelSet drawn_pixels() {
-  PixelSet set;
-  for (int y = 0; y < canvas.height; ++y)
-    for (int x = 0; x < canvas.width; ++x)
-      if (canvas_pixel(x, y) != 0) set.insert({x, y});
-  return set;
 }
 
 // The line walked one step at a time, exactly as described: the reference
@@ -64,18 +58,12 @@ PixelSet naive_line(long long x1, long long y1, long long x2, long long y2, long
   return set;
 }
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public canvastest::CanvasFixture {
  protected:
   void SetUp() override {
-    saved_ = settings;
+    CanvasFixture::SetUp();
     make_canvas(480, 480);
   }
-  void TearDown() override {
-    settings = saved_;
-    free_canvas();
-    canvas.band_height = canvas.band_start = 0;
-  }
-  Settings saved_;
 };
 
 TEST_F(CanvasTest, LinesPlotTheErrorTermPixels) {

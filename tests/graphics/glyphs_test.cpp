@@ -13,20 +13,14 @@
 #include "data/tables.h"
 #include "graphics/bmp.h"
 #include "graphics/canvas.h"
+#include "graphics/canvas_fixture.h"
 #include "graphics/glyph_tables.h"
 #include "support/run_program.h"
 
 namespace {
 
-using PixelSet = std::set<std::pair<int, int>>;
-
-PixelSet drawn_pixels() {
-  PixelSet set;
-  for (int y = 0; y < canvas.height; ++y)
-    for (int x = 0; x < canvas.width; ++x)
-      if (canvas_pixel(x, y) != 0) set.insert({x, y});
-  return set;
-}
+using canvastest::drawn_pixels;
+using canvastest::PixelSet;
 
 // The pixels one drawing leaves on a fresh 200 x 200 canvas at the given glyph scale.
 PixelSet render(int scale, const std::function<void()>& draw) {
@@ -48,15 +42,7 @@ PixelSet row(int x1, int x2, int y) {
   return set;
 }
 
-class GlyphsTest : public ::testing::Test {
- protected:
-  void SetUp() override { saved_ = settings; }
-  void TearDown() override {
-    settings = saved_;
-    free_canvas();
-  }
-  Settings saved_;
-};
+class GlyphsTest : public canvastest::CanvasFixture {};
 
 TEST_F(GlyphsTest, TurtleCommands) {
   EXPECT_EQ(render(1, [] { draw_turtle("R3", 10, 10); }), row(10, 13, 10));

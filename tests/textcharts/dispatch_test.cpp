@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "textcharts/listing_fixture.h"
 
 namespace {
 
 using testsupport::run_zodivane;
 
-std::string run(std::vector<std::string> extra) {
-  std::vector<std::string> words = {"-YQ", "0", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"};
-  words.insert(words.end(), extra.begin(), extra.end());
-  testsupport::RunResult r = run_zodivane(words);
+std::string run(const std::vector<std::string>& extra) {
+  testsupport::RunResult r = run_zodivane(listingtest::sample_chart(extra));
   EXPECT_EQ(r.status, 0);
   return r.out;
 }

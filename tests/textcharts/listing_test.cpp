@@ -18,6 +18,7 @@
 #include "textout/console.h"
 #include "textout/format.h"
 #include "support/run_program.h"
+#include "textcharts/listing_fixture.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ std::string capture(Printer printer) {
   return text;
 }
 
-std::string expected(const char* name) {
-  return testsupport::read_file(std::string(ZDVN_TEST_DATA) + "/textcharts/data/" + name);
-}
+using listingtest::expected;
 
 class ListingTest : public ::testing::Test {
  protected:

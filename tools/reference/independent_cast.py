@@ -3,10 +3,10 @@
 files: time and obliquity, sidereal time, the angles, all fifteen house
 systems, the planets from orbital elements with their corrections, light time
 and change of centre, the Moon and node, the fixed stars and every display
-transform. It was written from the description of the cast, not from the C++
-code, in plain Python floating point (the same IEEE doubles and the same C
-library functions), so where both are right they agree to about 1e-12
-degrees; a formula, sign, constant or step that differs shows at once.
+transform. It was written separately from the C++ code, rule by rule, in
+plain Python floating point (the same IEEE doubles and the same C library
+functions), so where both are right they agree to about 1e-12 degrees; a
+formula, sign, constant or step that differs in either shows at once.
 
 It writes the fixture that tests/calc/independent_cast_test.cpp compares every
 number of the cast with:
