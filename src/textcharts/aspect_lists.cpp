@@ -266,7 +266,11 @@ void print_midpoint_list() {
     print_aspect_line(i, sign_of_object(i), motion_of_object(i), 0, j, sign_of_object(j),
                       motion_of_object(j), 'm');
     set_text_color(-1);
-    int span = static_cast<int>(arc_distance(p.longitude[i], p.longitude[j]) * 60.0);
+    // The spans are truncated to the minute; the allowance of a billionth of
+    // a minute keeps points opposite by construction (the Ascendant and the
+    // Descendant, the Midheaven and the Nadir) from showing 179:59 when the
+    // last bit of their difference is lost in the floating point.
+    int span = static_cast<int>(arc_distance(p.longitude[i], p.longitude[j]) * 60.0 + 1e-9);
     span_sum += span;
     print_formatted("-%4d%c%02d' degree span.\n", span / 60, separator(), span % 60);
     if (settings.midpoint_aspects) print_midpoint_aspects(i, j, mid);

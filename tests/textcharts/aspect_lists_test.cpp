@@ -132,6 +132,16 @@ TEST_F(AspectListTest, MidpointsInZodiacOrderWithSpansAndSummary) {
   EXPECT_TRUE(show_seconds);  // positions show seconds again after the list
 }
 
+TEST_F(AspectListTest, PointsOppositeByConstructionSpanHalfTheCircle) {
+  // 190.1 + 180 - 360 is 10.100000000000023: the difference of the two falls
+  // short of 180 in its last bit.
+  place(21, 190.1);
+  place(27, 190.1 + 180.0 - 360.0);
+  ASSERT_TRUE(build_aspect_grid(false));
+  std::string text = printed(print_midpoint_list);
+  EXPECT_NE(text.find("- 180:00' degree span.\n"), std::string::npos) << text;
+}
+
 TEST_F(AspectListTest, AspectsToMidpointsOnePerAspectWithinOrb) {
   place(1, 0.0);
   place(2, 20.0);
