@@ -3,7 +3,9 @@
 #include "frame/cmdfile.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "data/tables.h"
 #include "frame/cycle.h"
@@ -22,7 +24,11 @@ constexpr int COMMAND_LINE_LIMIT = 255;
 constexpr int COMMAND_FILE_DEPTH_LIMIT = 32;
 int command_file_depth = 0;
 
+// A directory opens like a file on some systems but reads as an empty one;
+// it is never the data file asked for, so the search goes on past it.
 std::FILE* try_open(const std::string& path, const char* open_mode) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return nullptr;
   return std::fopen(path.c_str(), open_mode);
 }
 

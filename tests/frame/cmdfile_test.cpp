@@ -60,6 +60,13 @@ TEST_F(FileSearch, OrderOfThePlacesSearched) {
   EXPECT_EQ(search(at("cwd"), "chart.dat", 0, at("v"), at("p"), at("s"), home.c_str()).out, "versioned");
   // A directory named by a variable holds no file of that name: go on.
   EXPECT_EQ(search(at("cwd"), "chart.dat", 0, at("empty"), at("empty"), at("p"), home.c_str()).out, "program");
+  // A directory of the file's name is no file: the search goes past it.
+  ASSERT_EQ(std::system(("mkdir -p " + at("cwd") + "/chart.dat").c_str()), 0);
+  EXPECT_EQ(search(at("cwd"), "chart.dat", 0, at("v"), at("p"), at("s"), home.c_str()).out, "versioned");
+  EXPECT_EQ(search(at("cwd"), "chart.dat", 2, "", "", "", nullptr).out, "none");
+  const auto refused = search(at("cwd"), "chart.dat", 1, "", "", "", nullptr);
+  EXPECT_EQ(refused.err, "Zodivane: File 'chart.dat' not found.\n");
+  ASSERT_EQ(std::system(("rmdir " + at("cwd") + "/chart.dat").c_str()), 0);
   put("cwd", "current");
   EXPECT_EQ(search(at("cwd"), "chart.dat", 0, at("v"), at("p"), at("s"), home.c_str()).out, "current");
 }
