@@ -289,8 +289,15 @@ void print_wheel_center_line(int n) {
       // Both clocks on the 24-hour dial, whatever the time setting.
       bool time_24h = settings.time_24h;
       settings.time_24h = true;
-      double universal = decimal_to_hm(hm_to_decimal(chart.time) + hm_to_decimal(chart.zone) -
-                                       hm_to_decimal(chart.daylight));
+      // Universal time falls before midnight for early clock times east of
+      // Greenwich: it is brought onto the day (0 to 24 hours) before it is
+      // split into hours and minutes, since the clock formatter reads the
+      // minutes of a negative time as counted up from the hour below it
+      // (-4h45m would show as 19:45 instead of 19:15).
+      double hours = hm_to_decimal(chart.time) + hm_to_decimal(chart.zone) -
+                     hm_to_decimal(chart.daylight);
+      if (std::isfinite(hours)) hours -= 24.0 * std::floor(hours / 24.0);
+      double universal = decimal_to_hm(hours);
       std::string ut = format_time(universal);
       std::string sidereal = format_time(decimal_to_hm(ramc * DEGREES_PER_RADIAN / 15.0));
       settings.time_24h = time_24h;

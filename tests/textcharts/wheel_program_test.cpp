@@ -112,4 +112,29 @@ TEST(WheelProgram, CentreDateIsTheDayTheMomentFallsIn) {
   }
 }
 
+// Universal time before midnight: early clock times east of Greenwich give a
+// universal time on the day before, with its own minutes.
+TEST(WheelProgram, UniversalTimeBeforeMidnightKeepsItsMinutes) {
+  struct Case {
+    const char* time;
+    const char* zone;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"0:15", "-5", "UT: 19:15,"},   // 4h45m before midnight
+      {"0:15", "-1", "UT: 23:15,"},
+      {"1:15", "-0:30", "UT:  0:45,"},
+      {"-1:30", "0", "UT: 22:30,"},
+      {"23:50", "12", "UT: 11:50,"},  // past midnight: the next day
+      {"0:00", "0", "UT:  0:00,"},
+  };
+  for (const Case& c : cases) {
+    auto result = testsupport::run_zodivane(
+        {"-qa", "1", "1", "2000", c.time, c.zone, "0E0", "0N0", "-w", "-YQ", "0"});
+    EXPECT_EQ(result.status, 0) << c.time << " " << c.zone;
+    EXPECT_NE(result.out.find(c.line), std::string::npos) << c.time << " " << c.zone << "\n"
+                                                           << result.out;
+  }
+}
+
 }  // namespace
