@@ -312,7 +312,14 @@ double cast_chart() {
     }
 
     // Stars precess from the catalogue; a sidereal chart keeps them fixed.
-    if (settings.include_stars != 0) compute_stars(settings.sidereal ? 0.0 : -s);
+    // A chart read from a position file has no date to precess them to: it
+    // keeps the star positions the file gave and only puts them in order.
+    if (settings.include_stars != 0) {
+        if (chart.month == NO_TIME_SPACE)
+            order_stars();
+        else
+            compute_stars(settings.sidereal ? 0.0 : -s);
+    }
 
     if (settings.right_ascension) {
         for (int i = 0; i < OBJECT_COUNT; ++i) {

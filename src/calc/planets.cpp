@@ -312,9 +312,12 @@ void compute_stars(double adjust) {
                                               CATALOGUE_ZODIAC_SHIFT + adjust);
     set.latitude[object] = declination * DEGREES_PER_RADIAN;
     set.velocity[object] = STAR_VELOCITY;
-    star_order[k] = k;
   }
+  order_stars();
+}
 
+void order_stars() {
+  for (int k = 1; k <= 47; ++k) star_order[k] = k;
   const int order = settings.include_stars;
   if (order <= 1) return;
   // Insertion sort: stable, so equal keys keep catalogue order.

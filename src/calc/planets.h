@@ -58,6 +58,10 @@ void compute_moon_and_node(double& moon_longitude, double& moon_latitude,
 // "l" latitude from the north; anything else catalogue order).
 void compute_stars(double adjust);
 
+// Fills star_order 1..47 from the star positions already in the current set,
+// in the order that settings.include_stars asks for (catalogue order for 1).
+void order_stars();
+
 // One star of the catalogue, equinox of the catalogue: right ascension in
 // hours, minutes, seconds; declination in degrees, minutes, seconds, where a
 // negative degree value makes the whole declination negative.

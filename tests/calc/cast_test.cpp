@@ -403,17 +403,22 @@ TEST_F(Cast, ChartWithoutTimeAndSpaceKeepsItsPositions) {
     }
     for (int i = 1; i <= 12; ++i) set().cusp[i] = normalize_degrees(100.0 + 30 * (i - 1));
     const PositionSet given = set();
-    settings.include_stars = 1;  // stars are computed on top
+    // The stars too keep the places the file gave: with no date there is
+    // nothing to precess the catalogue to. They are only put in order.
+    settings.include_stars = 'l';
     julian_centuries = 0.5;
     cast_chart();
     EXPECT_EQ(ascendant, given.longitude[21]);
     EXPECT_EQ(midheaven, given.longitude[30]);
-    for (int i = 0; i <= 40; ++i) {
+    for (int i = 0; i < OBJECT_COUNT; ++i) {
         EXPECT_EQ(set().longitude[i], given.longitude[i]) << i;
         EXPECT_EQ(set().velocity[i], given.velocity[i]) << i;
         EXPECT_EQ(set().house[i], house_of(given.longitude[i])) << i;
     }
-    EXPECT_NE(set().longitude[41], given.longitude[41]);
+    // Latitudes 0.1 * (object % 7), northernmost first: objects 41 (6 % 7 = 6,
+    // 0.6 degrees) then 48.
+    EXPECT_EQ(star_order[1], 1);
+    EXPECT_EQ(star_order[2], 8);
     EXPECT_EQ(set().cusp, given.cusp);
     EXPECT_EQ(chart_slots[SLOT_CURRENT].month, NO_TIME_SPACE);
     // Harmonics still apply.
