@@ -210,7 +210,14 @@ void leave_program(int code) {
     print_formatted("\n%s %s exited.\n", PROGRAM_NAME, PROGRAM_VERSION);
   }
   if (settings.ansi_color) print_formatted("%c[0m", 27);
-  std::exit(code < 0 ? -code : code);
+  int status = code < 0 ? -code : code;
+  // Displays that never reached standard output (a full disk behind a shell
+  // redirection) are a failure, not a normal end.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "%s: Standard output can not be written completely.\n", PROGRAM_NAME);
+    if (status == 0) status = 1;
+  }
+  std::exit(status);
 }
 
 void exit_program(int code) {

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "support/run_program.h"
 
@@ -132,6 +135,36 @@ TEST(PromptLoop, RedirectFileThatCannotBeWritten) {
       {"inside the loop", {"-Q", "-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
        ".\n", NEXT + ANSWERED + EXITED, message, 2},
   });
+}
+
+// Standard output on a full disk loses the display just as a redirect file
+// does: the run ends with an error status and says why, whatever ended it.
+TEST(ProgramEnd, StandardOutputThatCannotBeWritten) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
+  std::fclose(full);
+  struct EndCase {
+    const char* switches;
+    const char* output;
+    int status;
+    const char* err;
+  };
+  const char* const message = "Zodivane: Standard output can not be written completely.\n";
+  const EndCase cases[] = {
+      {"-YQ 0 -qd 1 1 2000 -v", "/dev/full", 1, message},
+      {"-YQ 0 -qd 1 1 2000 -v", "/dev/null", 0, ""},
+      {"-.", "/dev/full", 2, message},  // the user's leave keeps its status
+      {"-n", "/dev/full", 1, "Zodivane: Unknown switch '-n'\n"},
+  };
+  TempDir dir;
+  for (const EndCase& c : cases) {
+    const std::string command = std::string(ZODIVANE_BINARY) + " " + c.switches + " </dev/null >" + c.output +
+                                " 2>" + dir.file("err.txt");
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.switches;
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << c.switches << " > " << c.output;
+    EXPECT_EQ(dir.read("err.txt"), c.err) << c.switches << " > " << c.output;
+  }
 }
 
 // The page prompt counts every line on the console since the last prompt:
