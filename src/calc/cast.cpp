@@ -177,6 +177,20 @@ void place_all_in_houses() {
     for (int i = 0; i < OBJECT_COUNT; ++i) set.house[i] = static_cast<std::uint8_t>(house_of(set.longitude[i]));
 }
 
+double decan_position(double longitude) {
+    // The sign 1..12; a longitude beyond any real angle counts as Aries.
+    int sign = wrap_house((std::fabs(longitude) < 1.0e6 ? static_cast<int>(longitude) : 0) / 30 + 1);
+    double d = longitude - 30.0 * (sign - 1);
+    // The first ten degrees stay in the sign, the next ten go to the next
+    // sign of its element, the last ten to the one after, each stretched
+    // threefold.
+    int k = static_cast<int>(std::floor(d / 10.0));
+    if (k < 0) k = 0;
+    if (k > 2) k = 2;
+    int new_sign = wrap_house(sign + 4 * k);
+    return 30.0 * (new_sign - 1) + 3.0 * (d - 10.0 * k);
+}
+
 double navamsa_position(double longitude) {
     int sign = static_cast<int>(longitude) / 30 + 1;
     double degree = longitude - 30.0 * (sign - 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/angles.h"
+#include "calc/cast.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -191,16 +192,6 @@ void summarize_chart(ChartSummary& summary) {
   summary.south_signs = summary.total - summary.north_signs;
   summary.west_houses = summary.house_total - summary.east_houses;
   summary.lower_houses = summary.house_total - summary.upper_houses;
-}
-
-double decan_position(double longitude) {
-  int sign = sign_of_longitude(longitude);
-  double d = longitude - 30.0 * (sign - 1);
-  int k = static_cast<int>(std::floor(d / 10.0));
-  if (k < 0) k = 0;
-  if (k > 2) k = 2;
-  int new_sign = wrap_house(sign + 4 * k);
-  return 30.0 * (new_sign - 1) + 3.0 * (d - 10.0 * k);
 }
 
 void print_listing() {

@@ -25,10 +25,6 @@ struct ChartSummary {
 // Clears summary and counts every unrestricted, non-central object of the
 // last cast.
 void summarize_chart(ChartSummary& summary);
-// longitude in degrees 0..360; returns the decan position in degrees: the
-// first decan of a sign maps onto the sign itself, the second onto the next
-// sign of its element, the third onto the one after, each stretched threefold.
-double decan_position(double longitude);
 // The header, one row per object with the cusps and the summary beside it
 // (or the wide form with seconds and decans), then the fixed stars.
 void print_listing();

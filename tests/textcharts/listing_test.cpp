@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "calc/angles.h"
+#include "calc/cast.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
