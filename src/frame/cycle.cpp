@@ -116,7 +116,10 @@ void run_action() {
     text_printed = false;
   }
 
-  if (settings.day_offset != 0) {
+  // Days are added to a date; a chart given by its positions alone has none,
+  // and moving its month off "no time or space" would cast a chart for a
+  // date nobody gave in place of the positions that were.
+  if (settings.day_offset != 0 && chart_slots[SLOT_CURRENT].month != NO_TIME_SPACE) {
     ChartRecord& chart = chart_slots[SLOT_CURRENT];
     day_number_to_date(day_number(chart.month, chart.day + settings.day_offset, chart.year), chart.month,
                        chart.day, chart.year);

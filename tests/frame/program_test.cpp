@@ -18,6 +18,7 @@ namespace {
 using testsupport::run_zodivane;
 using testsupport::RunOptions;
 using testsupport::TempDir;
+using Words = std::vector<std::string>;
 
 const std::string BANNER =
     "** Zodivane version 5.40 (See '-Hc' switch for copyrights and credits.) **\n"
@@ -135,6 +136,24 @@ TEST(PromptLoop, RedirectFileThatCannotBeWritten) {
       {"inside the loop", {"-Q", "-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
        ".\n", NEXT + ANSWERED + EXITED, message, 2},
   });
+}
+
+// Days added move the date of a chart; a chart read as positions has no date,
+// so its positions are shown as they were read, with or without the offset.
+TEST(DaysAdded, LeaveAChartGivenByPositionsAlone) {
+  TempDir dir;
+  const auto written = run_zodivane({"-YQ", "0", "-qd", "7", "4", "1976", "-o0", dir.file("positions.dat")});
+  ASSERT_EQ(written.status, 0) << written.err;
+  const auto plain = run_zodivane({"-YQ", "0", "-i", dir.file("positions.dat"), "-v"});
+  ASSERT_EQ(plain.out.substr(0, plain.out.find('\n')), "Zodivane 5.40 chart (No time or space)");
+  for (const Words& offset : {Words{"-+", "1"}, Words{"--y"}, Words{"-+m", "40"}}) {
+    Words words = {"-YQ", "0", "-i", dir.file("positions.dat"), "-v"};
+    words.insert(words.end(), offset.begin(), offset.end());
+    const auto moved = run_zodivane(words);
+    EXPECT_EQ(moved.out, plain.out) << offset[0];
+    EXPECT_EQ(moved.err, "") << offset[0];
+    EXPECT_EQ(moved.status, 0) << offset[0];
+  }
 }
 
 // Standard output on a full disk loses the display just as a redirect file
