@@ -38,8 +38,12 @@ void close_graphics_file() {
   bool failed = graphics_file_failed || std::ferror(graphics_file.get()) != 0;
   failed = std::fclose(graphics_file.release()) != 0 || failed;
   graphics_file_failed = false;
-  // A full disk or a lost device must not pass for a written picture.
-  if (failed) print_warning("Couldn't write output file.");
+  // A full disk or a lost device must not pass for a written picture: it
+  // is an error, as for chart files and redirected text.
+  if (failed) {
+    const char* name = settings.output_file_name != nullptr ? settings.output_file_name : "";
+    report_error(format_string("File %s can not be written completely.", name).c_str());
+  }
 }
 
 bool wheel_kind(int kind) {

@@ -137,3 +137,25 @@ TEST(GraphicsRun, FileOutputRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture that could not be written completely (a full disk) is an error:
+// status 1 outside the prompt loop, the prompt again inside it.
+TEST(GraphicsRun, APictureThatCannotBeWrittenIsAnError) {
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
+  std::fclose(full);
+  const std::string message = "Zodivane: File /dev/full can not be written completely.\n";
+  auto once = run_zodivane(with_chart({"-X", "-Xo", "/dev/full"}));
+  EXPECT_EQ(once.err, NOTICES + message);
+  EXPECT_EQ(once.status, 1);
+  RunOptions options;
+  options.input = ".\n";
+  auto loop = run_zodivane(with_chart({"-Q", "-X", "-Xo", "/dev/full"}), options);
+  EXPECT_EQ(loop.err, NOTICES + message);
+  EXPECT_NE(loop.out.find("Input command line"), std::string::npos);
+  EXPECT_EQ(loop.status, 2);
+}
+
+}  // namespace

@@ -291,10 +291,14 @@ TEST_F(PipelineTest, AFailedWriteIsReported) {
   if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
   std::fclose(full);
   settings.output_file_name = "/dev/full";
+  settings.no_exit = true;  // the error ends the program otherwise
   testing::internal::CaptureStderr();
   run_graphics();
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err, "Creating graphics chart in memory.\nWriting chart bitmap to file.\nCouldn't write output file.\n");
+  settings.no_exit = false;
+  EXPECT_EQ(err,
+            "Creating graphics chart in memory.\nWriting chart bitmap to file.\n"
+            "Zodivane: File /dev/full can not be written completely.\n");
 }
 
 }  // namespace
