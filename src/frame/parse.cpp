@@ -2,7 +2,6 @@
 // string helpers.
 #include "frame/parse.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <climits>
 #include <cmath>
@@ -17,27 +16,9 @@
 #include "data/tables.h"
 #include "frame/cycle.h"
 #include "textout/console.h"
+#include "textout/format.h"
 
 namespace {
-
-// Printf-style formatting into a string sized to the result.
-std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string format_text(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int size = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text;
-  if (size > 0) {
-    text.assign(static_cast<std::size_t>(size) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(static_cast<std::size_t>(size));
-  }
-  va_end(args);
-  return text;
-}
 
 // A copy of text without the leading and trailing characters of code 32 or
 // below (blanks, tabs, line ends).
@@ -254,7 +235,7 @@ int ask_int(const char* prompt, int low, int high, int kind) {
     read_input_line(prompt, answer);
     const int value = parse_named_int(answer, kind);
     if (value >= low && value <= high) return value;
-    print_warning(format_text("Value %d out of range from %d to %d.", value, low, high).c_str());
+    print_warning(format_string("Value %d out of range from %d to %d.", value, low, high).c_str());
   }
 }
 
@@ -264,7 +245,7 @@ double ask_real(const char* prompt, double low, double high, int kind) {
     read_input_line(prompt, answer);
     const double value = parse_real_value(answer, kind);
     if (value >= low && value <= high) return value;
-    print_warning(format_text("Value %.0f out of range from %.0f to %.0f.", value, low, high).c_str());
+    print_warning(format_string("Value %.0f out of range from %.0f to %.0f.", value, low, high).c_str());
   }
 }
 
@@ -276,33 +257,33 @@ void report_error(const char* message) {
 }
 
 void report_too_few(const char* name) {
-  report_error(format_text("Too few options to switch %c%s", '-', name).c_str());
+  report_error(format_string("Too few options to switch %c%s", '-', name).c_str());
 }
 
 void report_out_of_range(int value, const char* name) {
-  report_error(format_text("Value %d passed to switch %c%s out of range.\n", value, '-', name).c_str());
+  report_error(format_string("Value %d passed to switch %c%s out of range.\n", value, '-', name).c_str());
 }
 
 void report_not_allowed(const char* name) {
-  report_error(format_text("The switch %c%s is not allowed now.\n", '-', name).c_str());
+  report_error(format_string("The switch %c%s is not allowed now.\n", '-', name).c_str());
 }
 
 void report_unknown_switch(const char* word) {
-  report_error(format_text("Unknown switch '%s'", word).c_str());
+  report_error(format_string("Unknown switch '%s'", word).c_str());
 }
 
 void report_ephemeris_error(const char* file_name, long position) {
   if (position < 0) {
-    print_warning(format_text("Ephemeris file %s not found.\n", file_name).c_str());
+    print_warning(format_string("Ephemeris file %s not found.\n", file_name).c_str());
   } else {
-    print_warning(format_text("Seek error in file %s at position %ld.\n", file_name, position).c_str());
+    print_warning(format_string("Seek error in file %s at position %ld.\n", file_name, position).c_str());
   }
 }
 
 void* allocate_memory(long size, const char* what) {
   void* block = size >= 0 ? std::malloc(size > 0 ? static_cast<std::size_t>(size) : 1) : nullptr;
   if (block == nullptr && what != nullptr) {
-    print_warning(format_text("%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, what, size).c_str());
+    print_warning(format_string("%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, what, size).c_str());
   }
   return block;
 }
@@ -313,7 +294,7 @@ const char* persist_string(const char* text) {
   try {
     return kept_strings().emplace_back(text).c_str();
   } catch (const std::bad_alloc&) {
-    print_warning(format_text("%s: Not enough near memory for string (%d bytes).", PROGRAM_NAME,
+    print_warning(format_string("%s: Not enough near memory for string (%d bytes).", PROGRAM_NAME,
                               static_cast<int>(std::strlen(text) + 1))
                       .c_str());
     // Names and locations are never null: the empty text stands in.

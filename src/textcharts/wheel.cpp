@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -75,20 +74,6 @@ void fill_compartments(Compartments& table, int rows) {
   // The lower houses read the other way round, toward the bottom of the box.
   if (!settings.wheel_reversed)
     for (int k = 3; k <= 8; k++) reverse(table[k]);
-}
-
-std::string text_of(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string text_of(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text(length > 0 ? length : 0, '\0');
-  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
-  va_end(args);
-  return text;
 }
 
 struct FrameChars {
@@ -256,7 +241,7 @@ void print_wheel_center_line(int n) {
   }
   switch (n) {
     case 0:
-      text = text_of("%s %s chart", PROGRAM_NAME, PROGRAM_VERSION);
+      text = format_string("%s %s chart", PROGRAM_NAME, PROGRAM_VERSION);
       break;
     case 1:
       text = chart.name;
@@ -270,7 +255,7 @@ void print_wheel_center_line(int n) {
       std::string date = format_date(month, day, year, 2);
       int weekday = day_of_week(month, day, year);
       if (weekday < 0 || weekday > 6) weekday = 0;
-      text = text_of("%-3.3s %s %s", weekday_names[weekday], date.c_str(), format_time(time));
+      text = format_string("%-3.3s %s %s", weekday_names[weekday], date.c_str(), format_time(time));
       break;
     }
     case 3:
@@ -279,7 +264,7 @@ void print_wheel_center_line(int n) {
     case 4: {
       char standard = chart.daylight == 0.0 ? 'S' : (chart.daylight == 1.0 ? 'D' : 'A');
       double zone = std::fabs(chart.zone);
-      text = text_of("%cT %c%02d:%02d, %s", standard, chart.zone > 0.0 ? '-' : '+',
+      text = format_string("%cT %c%02d:%02d, %s", standard, chart.zone > 0.0 ? '-' : '+',
                      static_cast<int>(zone),
                      static_cast<int>((zone - std::floor(zone)) * 100.0 + 0.5),
                      format_location(chart.longitude, chart.latitude));
@@ -301,21 +286,21 @@ void print_wheel_center_line(int n) {
       std::string ut = format_time(universal);
       std::string sidereal = format_time(decimal_to_hm(ramc * DEGREES_PER_RADIAN / 15.0));
       settings.time_24h = time_24h;
-      text = text_of("UT: %s, Sid.T: %s", ut.c_str(), sidereal.c_str());
+      text = format_string("UT: %s, Sid.T: %s", ut.c_str(), sidereal.c_str());
       break;
     }
     case 6:
-      text = text_of("%s Houses", house_system_names[settings.house_system]);
+      text = format_string("%s Houses", house_system_names[settings.house_system]);
       break;
     case 7: {
       const char* centre = settings.center_object == 1   ? "Heliocentric"
                            : settings.center_object == 0 ? "Geocentric"
                                                          : object_names[settings.center_object];
-      text = text_of("%s / %s", settings.sidereal ? "Sidereal" : "Tropical", centre);
+      text = format_string("%s / %s", settings.sidereal ? "Sidereal" : "Tropical", centre);
       break;
     }
     case 8:
-      text = text_of("Julian Day = %12.4f", julian_centuries * 36525.0 + 2415020.0);
+      text = format_string("Julian Day = %12.4f", julian_centuries * 36525.0 + 2415020.0);
       break;
     default:
       break;

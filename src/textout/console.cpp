@@ -9,6 +9,7 @@
 #include "data/settings.h"
 #include "frame/cycle.h"
 #include "frame/parse.h"
+#include "textout/format.h"
 
 std::FILE* text_out = stdout;
 int text_column = 0;
@@ -75,18 +76,9 @@ void print_text(const char* text) {
 void print_formatted(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int size = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (size <= 0) {
-    va_end(args);
-    return;
-  }
-  std::string buffer(static_cast<std::size_t>(size) + 1, '\0');
-  std::vsnprintf(buffer.data(), buffer.size(), format, args);
+  const std::string text = format_string_list(format, args);
   va_end(args);
-  print_text(buffer.c_str());
+  if (!text.empty()) print_text(text.c_str());
 }
 
 void print_char(int ch) {

@@ -251,9 +251,7 @@ void move_time_into_day(int& month, int& day, int& year, double& time) {
   time = decimal_to_hm(hours);
 }
 
-std::string format_string(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
+std::string format_string_list(const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
   const int size = std::vsnprintf(nullptr, 0, format, copy);
@@ -264,6 +262,13 @@ std::string format_string(const char* format, ...) {
     std::vsnprintf(text.data(), text.size(), format, args);
     text.resize(static_cast<std::size_t>(size));
   }
+  return text;
+}
+
+std::string format_string(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = format_string_list(format, args);
   va_end(args);
   return text;
 }

@@ -6,6 +6,7 @@
 // buffer of format_clock). Print or copy one result before asking for the next.
 #pragma once
 
+#include <cstdarg>
 #include <string>
 
 // The working seconds flag: a copy of settings.seconds_precision ("_b0") that
@@ -45,3 +46,5 @@ void move_time_into_day(int& month, int& day, int& year, double& time);
 
 // printf-style formatting into a string of any length.
 std::string format_string(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same for an argument list already started; args is used up.
+std::string format_string_list(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
