@@ -3,6 +3,7 @@
 #include "frame/parse.h"
 
 #include <cstdio>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -88,40 +89,12 @@ int lookup_name(const char* key, int kind) {
 // cannot overflow whatever is typed.
 constexpr long INT_TEXT_LIMIT = 999999999;
 
-// The leading integer of text (an optional sign and digits), 0 when there is
-// none.
+// The leading integer of text, held within INT_TEXT_LIMIT.
 int leading_int(const std::string& text) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str()) return 0;
+  const int value = plain_int(text.c_str());
   if (value > INT_TEXT_LIMIT) return static_cast<int>(INT_TEXT_LIMIT);
   if (value < -INT_TEXT_LIMIT) return static_cast<int>(-INT_TEXT_LIMIT);
-  return static_cast<int>(value);
-}
-
-// The leading decimal number of text: an optional sign, digits, an optional
-// fraction and an optional exponent; 0 when there is none. Only this plain
-// form is read (no hexadecimal, no "INF" or "NAN").
-double leading_real(const std::string& text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < n && is_digit(text[i])) ++i, ++digits;
-  if (i < n && text[i] == '.') {
-    ++i;
-    while (i < n && is_digit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0.0;
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    std::size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < n && is_digit(text[j])) {
-      while (j < n && is_digit(text[j])) ++j;
-      i = j;
-    }
-  }
-  return std::strtod(text.substr(0, i).c_str(), nullptr);
+  return value;
 }
 
 // Names and locations kept for the rest of the run. A deque never moves its
@@ -132,6 +105,44 @@ std::deque<std::string>& kept_strings() {
 }
 
 }  // namespace
+
+int plain_int(const char* text) {
+  const char* at = text;
+  bool negative = false;
+  if (*at == '+' || *at == '-') negative = *at++ == '-';
+  long long value = 0;
+  for (; std::isdigit(static_cast<unsigned char>(*at)); ++at) {
+    if (value <= INT_MAX) value = value * 10 + (*at - '0');
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+double plain_real(const char* text) {
+  // Take only the characters of a decimal number, so that words like "nan",
+  // "inf" or "0x10" never read as anything but their decimal prefix.
+  const char* at = text;
+  if (*at == '+' || *at == '-') ++at;
+  const char* digits = at;
+  while (std::isdigit(static_cast<unsigned char>(*at))) ++at;
+  if (*at == '.') {
+    ++at;
+    while (std::isdigit(static_cast<unsigned char>(*at))) ++at;
+  }
+  if (at == digits || (at == digits + 1 && *digits == '.')) return 0.0;
+  if (*at == 'e' || *at == 'E') {
+    const char* exponent = at + 1;
+    if (*exponent == '+' || *exponent == '-') ++exponent;
+    if (std::isdigit(static_cast<unsigned char>(*exponent))) {
+      at = exponent;
+      while (std::isdigit(static_cast<unsigned char>(*at))) ++at;
+    }
+  }
+  std::string number(text, static_cast<std::size_t>(at - text));
+  return std::strtod(number.c_str(), nullptr);
+}
 
 int parse_named_int(const char* text, int kind) {
   const std::string copy = trimmed_copy(text);
@@ -184,7 +195,7 @@ double parse_real_value(const char* text, int kind) {
   }
   if (copy.empty() || !(is_digit(copy[0]) || copy[0] == '+' || copy[0] == '-' || copy[0] == '.'))
     return NO_VALUE;
-  double value = leading_real(copy);
+  double value = plain_real(copy.c_str());
   // A number too large for a double is no number the callers could check.
   if (!std::isfinite(value)) return NO_VALUE;
   if (negate) value = -value;

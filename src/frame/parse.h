@@ -29,6 +29,14 @@ constexpr double NO_VALUE = 10000.0;
 // newline and the terminator.
 constexpr std::size_t INPUT_LINE_SIZE = 256;
 
+// The plain integer of a text: an optional sign and the leading digits, 0
+// when there are none, held to the range of int.
+int plain_int(const char* text);
+// The plain real of a text: its leading decimal number (sign, digits,
+// fraction, exponent), 0 when there is none. Never a NaN; an exponent too
+// large gives an infinity, which every range check refuses.
+double plain_real(const char* text);
+
 int parse_named_int(const char* text, int kind);
 double parse_real_value(const char* text, int kind);
 

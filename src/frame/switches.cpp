@@ -1,12 +1,10 @@
 #include "frame/switches.h"
 
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "calc/angles.h"
 #include "data/charts.h"
@@ -521,44 +519,6 @@ bool apply_flag_rule(bool flag, bool force_on, bool force_off, bool toggle) {
 int apply_flag_rule_low_bit(int value, bool force_on, bool force_off, bool toggle) {
   if (force_off) return 0;
   return ((value | (force_on ? 1 : 0)) & 1) ^ (toggle ? 1 : 0);
-}
-
-int plain_int(const char* text) {
-  const char* at = text;
-  bool negative = false;
-  if (*at == '+' || *at == '-') negative = *at++ == '-';
-  long long value = 0;
-  for (; std::isdigit(static_cast<unsigned char>(*at)); ++at) {
-    if (value <= INT_MAX) value = value * 10 + (*at - '0');
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
-double plain_real(const char* text) {
-  // Take only the characters of a decimal number, so that words like "nan",
-  // "inf" or "0x10" never read as anything but their decimal prefix.
-  const char* at = text;
-  if (*at == '+' || *at == '-') ++at;
-  const char* digits = at;
-  while (std::isdigit(static_cast<unsigned char>(*at))) ++at;
-  if (*at == '.') {
-    ++at;
-    while (std::isdigit(static_cast<unsigned char>(*at))) ++at;
-  }
-  if (at == digits || (at == digits + 1 && *digits == '.')) return 0.0;
-  if (*at == 'e' || *at == 'E') {
-    const char* exponent = at + 1;
-    if (*exponent == '+' || *exponent == '-') ++exponent;
-    if (std::isdigit(static_cast<unsigned char>(*exponent))) {
-      at = exponent;
-      while (std::isdigit(static_cast<unsigned char>(*at))) ++at;
-    }
-  }
-  std::string number(text, static_cast<std::size_t>(at - text));
-  return std::strtod(number.c_str(), nullptr);
 }
 
 int reported_value(double value) {

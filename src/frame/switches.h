@@ -26,13 +26,6 @@ bool apply_flag_rule(bool flag, bool force_on, bool force_off, bool toggle);
 // The same rule on the low bit of an integer setting; gives 0 or 1.
 int apply_flag_rule_low_bit(int value, bool force_on, bool force_off, bool toggle);
 
-// The plain integer of a text: an optional sign and the leading digits, 0
-// when there are none, held to the range of int.
-int plain_int(const char* text);
-// The plain real of a text: its leading decimal number (sign, digits,
-// fraction, exponent), 0 when there is none. Never a NaN; an exponent too
-// large gives an infinity, which every range check refuses.
-double plain_real(const char* text);
 // A real value as an error report shows it: truncated toward zero and held
 // to the range of int (a NaN shows as 0).
 int reported_value(double value);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/parse.h"
 #include "frame/switches_fixture.h"
 #include "support/run_program.h"
 #include "textout/format.h"
