@@ -18,14 +18,6 @@
 
 namespace {
 
-// Closes a chart file on every way out of the reader.
-struct FileCloser {
-  std::FILE* file;
-  ~FileCloser() {
-    if (file != nullptr) std::fclose(file);
-  }
-};
-
 // Reads the white-space separated words of an old-style file. A word is
 // kept to its first 63 bytes, so a file of any size or content reads in
 // bounded memory; the numbers are converted the way a formatted read of the
@@ -269,23 +261,23 @@ bool read_chart_input(const char* name) {
     chart_given = true;
     return true;
   }
-  FileCloser file{open_data_file(which.c_str(), 1)};
-  if (file.file == nullptr) return false;
+  const FileHandle file{open_data_file(which.c_str(), 1)};
+  if (!file) return false;
   chart_given = true;
-  int first = std::fgetc(file.file);
-  if (first != EOF) std::ungetc(first, file.file);
+  int first = std::fgetc(file.get());
+  if (first != EOF) std::ungetc(first, file.get());
   if (first == '@') {
     // The words of the file live only as long as its line buffer, so the
     // names and texts it sets are copied.
     bool saved_persist = args_persist;
     args_persist = false;
-    bool accepted = run_command_file(which.c_str(), file.file);
+    bool accepted = run_command_file(which.c_str(), file.get());
     args_persist = saved_persist;
     return accepted;
   }
-  if (first >= '0' && first <= '9') return read_old_chart_info(file.file);
+  if (first >= '0' && first <= '9') return read_old_chart_info(file.get());
   if (first == 'S') {
-    read_old_positions(file.file);
+    read_old_positions(file.get());
     return true;
   }
   std::string warning =

@@ -71,18 +71,12 @@ std::FILE* open_data_file(const char* name, int mode) {
 
 bool run_command_file(const char* name, std::FILE* stream) {
   if (name == nullptr) name = "";
-  std::FILE* opened = nullptr;
+  FileHandle opened;
   if (stream == nullptr) {
-    opened = open_data_file(name, 0);
-    if (opened == nullptr) return false;
-    stream = opened;
+    opened.reset(open_data_file(name, 0));
+    if (!opened) return false;
+    stream = opened.get();
   }
-  struct Closer {
-    std::FILE* file;
-    ~Closer() {
-      if (file != nullptr) std::fclose(file);
-    }
-  } closer{opened};
 
   const int first = std::fgetc(stream);
   if (first != EOF) std::ungetc(first, stream);

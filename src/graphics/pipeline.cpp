@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "calc/angles.h"
@@ -10,6 +9,7 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "frame/cmdfile.h"
 #include "frame/parse.h"
 #include "graphics/bmp.h"
 #include "graphics/canvas.h"
@@ -23,12 +23,8 @@ constexpr int DEFAULT_CANVAS_SIDE = 480;
 // Room beside a wheel for the column of chart information.
 constexpr int INFO_COLUMN_WIDTH = 160;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The run's output stream; none under "_0o" and between runs.
-std::unique_ptr<std::FILE, FileCloser> graphics_file;
+FileHandle graphics_file;
 // Whether anything written to graphics_file failed.
 bool graphics_file_failed = false;
 int run_kind = GRAPHIC_WHEEL;
