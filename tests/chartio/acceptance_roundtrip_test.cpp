@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/sample_chart.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ TEST(PositionFileStars, StarsReadBackAtThePlacesWrittenInEveryOrder) {
   TempDir dir;
   for (const char* order : {"-U", "-Uz", "-Ul", "-Un", "-Ub"}) {
     SCOPED_TRACE(order);
-    RunResult written = run_zodivane({"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36",
-                                      order, "-YQ", "0", "-o0", dir.file("s.txt")});
+    RunResult written =
+        run_zodivane(testsupport::with_sample_chart({order, "-YQ", "0", "-o0", dir.file("s.txt")}));
     ASSERT_EQ(written.status, 0);
     RunResult read = run_zodivane({"-i", dir.file("s.txt"), order, "-YQ", "0"});
     ASSERT_EQ(read.status, 0);

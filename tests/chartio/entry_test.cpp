@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/sample_chart.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST(SpecialChartNames, NulKeepsTheChartAndSetTakesTheLastAction) {
 
 TEST(ChartFiles, OldStyleChartInfoReadsLikeTheSameChartGiven) {
   RunResult file = run_in_data({"-i", "old_info.dat"});
-  RunResult given = run_zodivane({"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"});
+  RunResult given = run_zodivane(testsupport::with_sample_chart());
   EXPECT_EQ(file.err, "");
   EXPECT_EQ(file.out, given.out);
 }

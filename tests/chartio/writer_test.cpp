@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/sample_chart.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ using testsupport::RunResult;
 using testsupport::TempDir;
 
 const std::vector<std::string> EXAMPLE = {"-qa", "12", "21", "1998", "10:45", "8", "122W20", "47N36"};
-// With no pause after a page: longer listings go out whole.
-const std::vector<std::string> SEATTLE = {"-YQ", "0", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"};
+const std::vector<std::string> SEATTLE = testsupport::with_unpaged_sample_chart();
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/sample_chart.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ TEST(ObscureSwitchRun, RefusedSwitchesAndWhatTheyConsume) {
 // given directly makes a chart without time and space that the listing shows.
 TEST(ObscureSwitchRun, AcceptedLineWithPositionsGivenDirectly) {
   const testsupport::RunResult result = testsupport::run_zodivane(
-      {"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-YQ", "0", "-YR", "11", "13",
-       "1", "0", "1", "-YAo", "Con", "Opp", "8", "8", "-Yj0", "25", "12", "18", "6", "-YJ", "Mars",
-       "Tau", "0", "-YkC", "Red", "Orange", "Yellow", "Blue", "-YI", "Sun", "the heart", "-YXg",
-       "12", "=Yn", "_Yd", "-YRZ", "1", "0", "0", "1", "-YF", "Sun:", "5", "Leo", "30.000000000,",
-       "0", "0.000000000,", "1.0", "1.0", "-v"});
+      testsupport::with_sample_chart(
+          {"-YQ", "0", "-YR", "11", "13", "1", "0", "1", "-YAo", "Con", "Opp", "8", "8", "-Yj0", "25",
+           "12", "18", "6", "-YJ", "Mars", "Tau", "0", "-YkC", "Red", "Orange", "Yellow", "Blue", "-YI",
+           "Sun", "the heart", "-YXg", "12", "=Yn", "_Yd", "-YRZ", "1", "0", "0", "1", "-YF", "Sun:", "5",
+           "Leo", "30.000000000,", "0", "0.000000000,", "1.0", "1.0", "-v"}));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("Zodivane 5.40 chart (No time or space)\n", 0), 0u) << result.out;

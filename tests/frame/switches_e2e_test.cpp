@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/sample_chart.h"
 
 namespace {
 
 using testsupport::run_zodivane;
 using Words = std::vector<std::string>;
-
-// A chart that needs no questions, without the scrolling pause.
-const Words CHART = {"-YQ", "0", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"};
-
-Words with_chart(Words words) {
-  words.insert(words.begin(), CHART.begin(), CHART.end());
-  return words;
-}
 
 int count_of(const std::string& text, const std::string& part) {
   int count = 0;
@@ -47,7 +40,7 @@ TEST(SwitchErrorsEndToEnd, MessageAndStatusOne) {
       {{"-i"}, "Zodivane: Too few options to switch -i\n"},
   };
   for (const ErrorLine& c : cases) {
-    auto result = run_zodivane(with_chart(c.words));
+    auto result = run_zodivane(testsupport::with_unpaged_sample_chart(c.words));
     EXPECT_EQ(result.err, c.err) << c.words[0];
     EXPECT_EQ(result.out, "") << c.words[0];
     EXPECT_EQ(result.status, 1) << c.words[0];
@@ -82,7 +75,7 @@ TEST(SwitchFlagRuleEndToEnd, PrefixesOfThePromptSwitch) {
   };
   for (const PromptCase& c : cases) {
     testsupport::TempDir dir;
-    Words words = with_chart(c.words);
+    Words words = testsupport::with_unpaged_sample_chart(c.words);
     words.insert(words.end(), {"-os", dir.file("out.txt")});
     auto result = run_zodivane(words);
     EXPECT_EQ(result.err, "") << c.words[0];
@@ -98,7 +91,7 @@ TEST(SwitchMacrosEndToEnd, DefinedOnceRunLater) {
   testsupport::TempDir dir;
   testsupport::RunOptions options;
   options.input = "-M 3 -o " + dir.file("chart.dat") + "\n.\n";
-  Words words = with_chart({"-Q", "-M0", "3", "-0o", "-os", dir.file("out.txt")});
+  Words words = testsupport::with_unpaged_sample_chart({"-Q", "-M0", "3", "-0o", "-os", dir.file("out.txt")});
   auto result = run_zodivane(words, options);
   EXPECT_EQ(result.err, "Zodivane: The switch -o is not allowed now.\n\n");
   EXPECT_EQ(count_of(result.out, "Input command line > "), 2);
@@ -116,11 +109,6 @@ TEST(SwitchChartDataEndToEnd, TheListingShowsWhatTheSwitchesSet) {
   testsupport::TempDir dir;
   dir.write("two.dat", "@0102\n-qa 3 4 1950 6:00 0 0E00 51N30\n-zi \"Second\" \"London\"\n");
   const std::string two = dir.file("two.dat");
-  const Words AUG_1995 = {"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"};
-  auto aug_1995 = [&](Words more) {
-    more.insert(more.begin(), AUG_1995.begin(), AUG_1995.end());
-    return more;
-  };
   const HeaderCase cases[] = {
       {{"-qd", "7", "4", "1976"}, "Sun Jul  4, 1976 12:00pm (ST -8:00 GMT) 122:20W 47:36N"},
       {{"-qd", "1", "1", "2000", "-z"}, "Sat Jan  1, 2000 12:00pm (ST -7:00 GMT) 122:20W 47:36N"},
@@ -130,8 +118,9 @@ TEST(SwitchChartDataEndToEnd, TheListingShowsWhatTheSwitchesSet) {
        "Sat Jan  1, 2000 12:00pm (ST -8:00 GMT)   2:21E 48:52N"},
       {{"-qj", "2451545.0"}, "Sat Jan  1, 2000 12:00pm (ST +0:00 GMT) 122:20W 47:36N"},
       {{"-qd", "1", "1", "2000", "-+", "40"}, "Thu Feb 10, 2000 12:00pm (ST -8:00 GMT) 122:20W 47:36N"},
-      {aug_1995({"-+m", "2"}), "Sat Sep 30, 1995  6:30pm (ST -5:00 GMT) 122:20W 47:36N"},
-      {aug_1995({"--y"}), "Mon Aug  1, 1994  6:30pm (ST -5:00 GMT) 122:20W 47:36N"},
+      {testsupport::with_sample_chart({"-+m", "2"}),
+       "Sat Sep 30, 1995  6:30pm (ST -5:00 GMT) 122:20W 47:36N"},
+      {testsupport::with_sample_chart({"--y"}), "Mon Aug  1, 1994  6:30pm (ST -5:00 GMT) 122:20W 47:36N"},
       {{"-qm", "Feb", "2001", "-zd", "28", "-zt", "6:30pm"},
        "Wed Feb 28, 2001  6:30pm (ST -8:00 GMT) 122:20W 47:36N"},
       {{"-qd", "7", "4", "1976", "-i2", two}, "Sun Jul  4, 1976 12:00pm (ST -8:00 GMT) 122:20W 47:36N"},
@@ -159,7 +148,7 @@ TEST(SwitchChartFilesEndToEnd, CommentWordsFromATypedLine) {
   // the first one in the buffer.
   options.input = "-o " + dir.file("chart.dat") + " first words -os " + dir.file("1.txt") +
                   "\n-qa 8 1 1995 18:30 5 122W20 47N36 -os " + dir.file("2.txt") + "\n.\n";
-  Words words = with_chart({"-Q0"});
+  Words words = testsupport::with_unpaged_sample_chart({"-Q0"});
   auto result = run_zodivane(words, options);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 2);
@@ -189,7 +178,8 @@ TEST(SwitchLeaveEndToEnd, LeaveAndItsBell) {
 // exhausting the stack; the line is still accepted.
 TEST(SwitchMacrosEndToEnd, SelfRunningMacroIsStopped) {
   testsupport::TempDir dir;
-  auto result = run_zodivane(with_chart({"-M0", "1", "-M 1", "-M", "1", "-os", dir.file("out.txt")}));
+  auto result = run_zodivane(
+      testsupport::with_unpaged_sample_chart({"-M0", "1", "-M 1", "-M", "1", "-os", dir.file("out.txt")}));
   EXPECT_EQ(result.err, "Macros nested too deeply - macro ignored.\n");
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.status, 0);

@@ -8,21 +8,16 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/sample_chart.h"
 
 namespace {
 
 using testsupport::run_zodivane;
 using testsupport::RunOptions;
 using testsupport::TempDir;
+using testsupport::with_sample_chart;
 
-const std::vector<std::string> CHART = {"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"};
 const std::string NOTICES = "Creating graphics chart in memory.\nWriting chart bitmap to file.\n";
-
-std::vector<std::string> with_chart(std::vector<std::string> words) {
-  std::vector<std::string> all = CHART;
-  all.insert(all.end(), words.begin(), words.end());
-  return all;
-}
 
 // What the independent reader says of the files: "width height bits" for
 // each, or "invalid: " and its complaint.
@@ -70,7 +65,7 @@ TEST(GraphicsRun, WritesAChartBitmapThatReadersOpen) {
     std::vector<std::string> switches = c.switches;
     for (std::string& word : switches)
       if (word == "chart.bmp") word = name;
-    auto result = run_zodivane(with_chart(switches), options);
+    auto result = run_zodivane(with_sample_chart(switches), options);
     SCOPED_TRACE(name);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "");
@@ -86,7 +81,7 @@ TEST(GraphicsRun, AsksForTheFileNameUntilOneCanBeCreated) {
   RunOptions options;
   options.cwd = dir.path();
   options.input = "no/such/folder/a.bmp\nasked.bmp\n";
-  auto result = run_zodivane(with_chart({"-X", "-Xo", dir.file("missing/chart.bmp")}), options);
+  auto result = run_zodivane(with_sample_chart({"-X", "-Xo", dir.file("missing/chart.bmp")}), options);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "Enter name of file to write bitmap to > Enter name of file to write bitmap to > ");
   EXPECT_EQ(result.err, "Couldn't create output file.\nCouldn't create output file.\n" + NOTICES);
@@ -94,7 +89,7 @@ TEST(GraphicsRun, AsksForTheFileNameUntilOneCanBeCreated) {
 
   // Mode letter B without a name first advises the extension.
   options.input = "banded.bmp\n";
-  result = run_zodivane(with_chart({"-X", "-Xbb"}), options);
+  result = run_zodivane(with_sample_chart({"-X", "-Xbb"}), options);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out,
             "(It is recommended to specify an extension of '.bmp'.)\nEnter name of file to write bitmap to > ");
@@ -102,7 +97,7 @@ TEST(GraphicsRun, AsksForTheFileNameUntilOneCanBeCreated) {
 
   // End of input at the question leaves the program.
   options.input = "";
-  result = run_zodivane(with_chart({"-X"}), options);
+  result = run_zodivane(with_sample_chart({"-X"}), options);
   EXPECT_EQ(result.status, 2);
 }
 
@@ -111,9 +106,9 @@ TEST(GraphicsRun, ATypedNameServesTheLaterRunsOfThePromptLoop) {
   RunOptions options;
   options.cwd = dir.path();
   std::string again;
-  for (const std::string& word : with_chart({"-X", "-v0"})) again += word + " ";
+  for (const std::string& word : with_sample_chart({"-X", "-v0"})) again += word + " ";
   options.input = "typed.bmp\n" + again + "\n.\n";
-  auto result = run_zodivane(with_chart({"-X", "-Q"}), options);
+  auto result = run_zodivane(with_sample_chart({"-X", "-Q"}), options);
   EXPECT_EQ(result.status, 2);
   std::string question = "Enter name of file to write bitmap to > ";
   std::size_t first = result.out.find(question);
@@ -126,12 +121,12 @@ TEST(GraphicsRun, FileOutputRefused) {
   TempDir dir;
   RunOptions options;
   options.cwd = dir.path();
-  auto result = run_zodivane(with_chart({"-0o", "-X"}), options);
+  auto result = run_zodivane(with_sample_chart({"-0o", "-X"}), options);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "Creating graphics chart in memory.\n");
 
-  result = run_zodivane(with_chart({"-0o", "-X", "-Xo", "chart.bmp"}), options);
+  result = run_zodivane(with_sample_chart({"-0o", "-X", "-Xo", "chart.bmp"}), options);
   EXPECT_EQ(result.status, 1);
   EXPECT_FALSE(exists(dir.file("chart.bmp")));
 }
@@ -147,12 +142,12 @@ TEST(GraphicsRun, APictureThatCannotBeWrittenIsAnError) {
   if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
   std::fclose(full);
   const std::string message = "Zodivane: File /dev/full can not be written completely.\n";
-  auto once = run_zodivane(with_chart({"-X", "-Xo", "/dev/full"}));
+  auto once = run_zodivane(with_sample_chart({"-X", "-Xo", "/dev/full"}));
   EXPECT_EQ(once.err, NOTICES + message);
   EXPECT_EQ(once.status, 1);
   RunOptions options;
   options.input = ".\n";
-  auto loop = run_zodivane(with_chart({"-Q", "-X", "-Xo", "/dev/full"}), options);
+  auto loop = run_zodivane(with_sample_chart({"-Q", "-X", "-Xo", "/dev/full"}), options);
   EXPECT_EQ(loop.err, NOTICES + message);
   EXPECT_NE(loop.out.find("Input command line"), std::string::npos);
   EXPECT_EQ(loop.status, 2);

@@ -2,6 +2,7 @@
 // position files.
 #include <string>
 
+#include "support/sample_chart.h"
 #include "textcharts/aspect_lists_fixture.h"
 
 namespace {
@@ -99,8 +100,7 @@ TEST(AspectListProgram, OrbsAndAnglesAtExtremesWithEveryObject) {
        "360", "360", "360", "360", "360"},
   };
   for (const auto& switches : extremes) {
-    std::vector<std::string> words = {"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36",
-                                      "-R1", "-YQ", "0", "-a0", "-g0"};
+    std::vector<std::string> words = testsupport::with_sample_chart({"-R1", "-YQ", "0", "-a0", "-g0"});
     words.insert(words.end(), switches.begin(), switches.end());
     auto result = testsupport::run_zodivane(words);
     EXPECT_EQ(result.status, 0) << switches[0] << " " << switches[1] << result.err;

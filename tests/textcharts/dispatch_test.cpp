@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/sample_chart.h"
 #include "textcharts/listing_fixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using testsupport::run_zodivane;
 
 std::string run(const std::vector<std::string>& extra) {
-  testsupport::RunResult r = run_zodivane(listingtest::sample_chart(extra));
+  testsupport::RunResult r = run_zodivane(testsupport::with_unpaged_sample_chart(extra));
   EXPECT_EQ(r.status, 0);
   return r.out;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/sample_chart.h"
 #include "textcharts/aspect_lists_fixture.h"
 
 namespace {
@@ -157,8 +158,7 @@ TEST(GridProgram, TheKAnswerSwitchesToLineCharactersAtOnce) {
 }
 
 TEST(GridProgram, EveryObjectShownStaysWithinItsLines) {
-  auto result = run_zodivane({"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-R1",
-                              "-YQ", "0", "-g0", "=ga"});
+  auto result = run_zodivane(testsupport::with_sample_chart({"-R1", "-YQ", "0", "-g0", "=ga"}));
   ASSERT_EQ(result.status, 0) << result.err;
   size_t start = 0;
   int lines = 0;
@@ -173,8 +173,7 @@ TEST(GridProgram, EveryObjectShownStaysWithinItsLines) {
 }
 
 TEST(GridProgram, TheCentreOfAHeliocentricChartHasNoRow) {
-  auto result = run_zodivane({"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-h",
-                              "-YQ", "0", "-g"});
+  auto result = run_zodivane(testsupport::with_sample_chart({"-h", "-YQ", "0", "-g"}));
   ASSERT_EQ(result.status, 0) << result.err;
   // Object 0, the Earth, never has a row: the grid starts with the Moon.
   EXPECT_EQ(result.out.substr(0, 4), "Moo|");

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/sample_chart.h"
 #include "textcharts/listing_fixture.h"
 
 namespace {
 
 using listingtest::expected;
-using listingtest::sample_chart;
+using testsupport::with_unpaged_sample_chart;
 using testsupport::run_zodivane;
 using testsupport::RunResult;
 
@@ -35,13 +36,13 @@ TEST(ListingOfACastChart, Layouts) {
       {{"-b0", "_b", "-C", "-zi", "Jane Doe", ""}, "chart_wide.txt"},
   };
   for (const Case& c : cases) {
-    RunResult r = run_zodivane(sample_chart(c.extra));
+    RunResult r = run_zodivane(with_unpaged_sample_chart(c.extra));
     EXPECT_EQ(r.out, expected(c.file)) << c.file;
     EXPECT_EQ(r.err, "") << c.file;
     EXPECT_EQ(r.status, 0) << c.file;
   }
   // The goal of the whole: the standard listing from the command line.
-  EXPECT_EQ(run_zodivane({"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"}).out,
+  EXPECT_EQ(run_zodivane(testsupport::with_sample_chart()).out,
             expected("chart_goal.txt"));
 }
 
@@ -65,19 +66,20 @@ std::vector<StarRow> star_rows(const std::string& listing) {
 
 TEST(ListingOfACastChart, StarsInEveryOrder) {
   for (const char* order : {"-U", "-Uz", "-Ul", "-Un", "-Ub"}) {
-    std::vector<StarRow> rows = star_rows(run_zodivane(sample_chart({order})).out);
+    std::vector<StarRow> rows = star_rows(run_zodivane(with_unpaged_sample_chart({order})).out);
     ASSERT_EQ(rows.size(), 47u) << order;
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].k, static_cast<int>(i) + 1);
   }
-  std::vector<StarRow> by_name = star_rows(run_zodivane(sample_chart({"-Un"})).out);
-  std::vector<StarRow> by_brightness = star_rows(run_zodivane(sample_chart({"-Ub"})).out);
+  std::vector<StarRow> by_name = star_rows(run_zodivane(with_unpaged_sample_chart({"-Un"})).out);
+  std::vector<StarRow> by_brightness = star_rows(run_zodivane(with_unpaged_sample_chart({"-Ub"})).out);
   for (std::size_t i = 1; i < 47; ++i) {
     EXPECT_LE(by_name[i - 1].name, by_name[i].name);
     EXPECT_LE(by_brightness[i - 1].magnitude, by_brightness[i].magnitude);
   }
   EXPECT_EQ(by_brightness[0].name, "Siri");
   // Restricted stars leave gaps in the numbering, not in the rows.
-  std::vector<StarRow> some = star_rows(run_zodivane(sample_chart({"-U", "-R", "Sirius", "Vega"})).out);
+  std::vector<StarRow> some =
+      star_rows(run_zodivane(with_unpaged_sample_chart({"-U", "-R", "Sirius", "Vega"})).out);
   ASSERT_EQ(some.size(), 45u);
   EXPECT_EQ(some[15].k, 17);  // Sirius is star 16 of the catalogue order
 }
