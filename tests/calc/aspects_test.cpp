@@ -8,35 +8,21 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "support/saved_chart_state.h"
 
 namespace {
 
 class AspectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_settings_ = settings;
-    saved_restricted_ = object_restricted;
-    saved_transit_ = transit_restricted;
-    saved_orbs_ = aspect_orbs;
-    saved_angles_ = aspect_angles;
-    saved_max_orbs_ = object_max_orbs;
-    saved_sets_ = position_sets;
     for (auto& set : position_sets) {
       set.longitude.fill(0.0);
       set.latitude.fill(0.0);
       set.velocity.fill(1.0);
     }
   }
-  void TearDown() override {
-    free_aspect_grid();
-    settings = saved_settings_;
-    object_restricted = saved_restricted_;
-    transit_restricted = saved_transit_;
-    aspect_orbs = saved_orbs_;
-    aspect_angles = saved_angles_;
-    object_max_orbs = saved_max_orbs_;
-    position_sets = saved_sets_;
-  }
+  // saved_ puts the global records back after this, when the test goes.
+  void TearDown() override { free_aspect_grid(); }
   // Only the given objects take part in a build.
   static void show_only(std::initializer_list<int> objects) {
     object_restricted.fill(true);
@@ -45,11 +31,7 @@ class AspectsTest : public ::testing::Test {
   static PositionSet& current() { return position_sets[SET_CURRENT]; }
 
  private:
-  Settings saved_settings_;
-  std::array<bool, OBJECT_COUNT> saved_restricted_, saved_transit_;
-  std::array<double, ASPECT_COUNT + 1> saved_orbs_, saved_angles_;
-  std::array<double, BASE_OBJECT_COUNT> saved_max_orbs_;
-  std::array<PositionSet, POSITION_SET_COUNT> saved_sets_;
+  testsupport::SavedChartState saved_;
 };
 
 TEST_F(AspectsTest, PairOrbTakesTheSmallestLimitPlusAdditions) {

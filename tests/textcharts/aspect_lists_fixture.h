@@ -12,6 +12,7 @@
 
 #include "calc/aspects.h"
 #include "support/run_program.h"
+#include "support/saved_chart_state.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -29,17 +30,6 @@ class AspectDisplayTest : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    saved_settings_ = settings;
-    saved_restricted_ = object_restricted;
-    saved_orbs_ = aspect_orbs;
-    saved_influences_ = object_influences;
-    saved_abbrevs_ = aspect_abbrevs;
-    saved_object_colors_ = object_colors;
-    saved_sets_ = position_sets;
-    saved_slots_ = chart_slots;
-    saved_show_seconds_ = show_seconds;
-    saved_ramc_ = ramc;
-    saved_centuries_ = julian_centuries;
     object_restricted.fill(true);
     PositionSet& p = position_sets[SET_CURRENT];
     p.longitude.fill(0.0);
@@ -48,20 +38,8 @@ class AspectDisplayTest : public ::testing::Test {
     p.house.fill(1);
     for (int k = 1; k <= 12; k++) p.cusp[k] = 30.0 * (k - 1);
   }
-  void TearDown() override {
-    free_aspect_grid();
-    settings = saved_settings_;
-    object_restricted = saved_restricted_;
-    aspect_orbs = saved_orbs_;
-    object_influences = saved_influences_;
-    aspect_abbrevs = saved_abbrevs_;
-    object_colors = saved_object_colors_;
-    position_sets = saved_sets_;
-    chart_slots = saved_slots_;
-    show_seconds = saved_show_seconds_;
-    ramc = saved_ramc_;
-    julian_centuries = saved_centuries_;
-  }
+  // saved_ puts the global records back after this, when the test goes.
+  void TearDown() override { free_aspect_grid(); }
 
   // Everything display prints on the text stream.
   static std::string printed(const std::function<void()>& display) {
@@ -79,16 +57,7 @@ class AspectDisplayTest : public ::testing::Test {
   }
 
  private:
-  Settings saved_settings_;
-  std::array<bool, OBJECT_COUNT> saved_restricted_;
-  std::array<double, ASPECT_COUNT + 1> saved_orbs_;
-  std::array<double, BASE_OBJECT_COUNT + 2> saved_influences_;
-  std::array<const char*, ASPECT_COUNT + 1> saved_abbrevs_;
-  std::array<int, OBJECT_COUNT> saved_object_colors_;
-  std::array<PositionSet, POSITION_SET_COUNT> saved_sets_;
-  std::array<ChartRecord, CHART_SLOT_COUNT> saved_slots_;
-  bool saved_show_seconds_ = false;
-  double saved_ramc_ = 0.0, saved_centuries_ = 0.0;
+  testsupport::SavedChartState saved_;
 };
 
 // One line of a position file: object code, degrees within the sign, sign,

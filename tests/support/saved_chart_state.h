@@ -1,0 +1,52 @@
+// A copy of the global records that the display and aspect tests change,
+// taken when it is made and put back when it goes, so that every test starts
+// from the program's own defaults.
+#pragma once
+
+#include "data/charts.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "textout/format.h"
+
+namespace testsupport {
+
+class SavedChartState {
+ public:
+  SavedChartState() = default;
+  SavedChartState(const SavedChartState&) = delete;
+  SavedChartState& operator=(const SavedChartState&) = delete;
+  ~SavedChartState() {
+    ::settings = settings_;
+    ::object_restricted = object_restricted_;
+    ::transit_restricted = transit_restricted_;
+    ::aspect_orbs = aspect_orbs_;
+    ::aspect_angles = aspect_angles_;
+    ::aspect_abbrevs = aspect_abbrevs_;
+    ::object_max_orbs = object_max_orbs_;
+    ::object_influences = object_influences_;
+    ::object_colors = object_colors_;
+    ::position_sets = position_sets_;
+    ::chart_slots = chart_slots_;
+    ::show_seconds = show_seconds_;
+    ::ramc = ramc_;
+    ::julian_centuries = julian_centuries_;
+  }
+
+ private:
+  decltype(::settings) settings_ = ::settings;
+  decltype(::object_restricted) object_restricted_ = ::object_restricted;
+  decltype(::transit_restricted) transit_restricted_ = ::transit_restricted;
+  decltype(::aspect_orbs) aspect_orbs_ = ::aspect_orbs;
+  decltype(::aspect_angles) aspect_angles_ = ::aspect_angles;
+  decltype(::aspect_abbrevs) aspect_abbrevs_ = ::aspect_abbrevs;
+  decltype(::object_max_orbs) object_max_orbs_ = ::object_max_orbs;
+  decltype(::object_influences) object_influences_ = ::object_influences;
+  decltype(::object_colors) object_colors_ = ::object_colors;
+  decltype(::position_sets) position_sets_ = ::position_sets;
+  decltype(::chart_slots) chart_slots_ = ::chart_slots;
+  bool show_seconds_ = ::show_seconds;
+  double ramc_ = ::ramc;
+  double julian_centuries_ = ::julian_centuries;
+};
+
+}  // namespace testsupport
