@@ -3,17 +3,13 @@
 #include <vector>
 
 #include "textcharts/aspect_lists_fixture.h"
+#include "textcharts/wheel_fixture.h"
 
 namespace {
 
-const std::string BLANK(14, ' ');
-const std::string RULE(14, '-');
-
-std::string cells(const std::vector<std::string>& row) {
-  std::string line = "|";
-  for (const std::string& cell : row) line += cell + "|";
-  return line + "\n";
-}
+using wheeltest::BLANK;
+using wheeltest::cells;
+using wheeltest::RULE;
 
 // Cusps every 30 degrees from 20 Pisces, so that the 1st house holds 0 Aries;
 // two planets either side of 0 Aries, a full 2nd house, a retrograde Saturn.

@@ -9,18 +9,13 @@
 #include <vector>
 
 #include "textcharts/aspect_lists_fixture.h"
+#include "textcharts/wheel_fixture.h"
 
 namespace {
 
-const std::string BLANK(14, ' ');
-const std::string RULE(14, '-');
-
-// The rows of a compartment line: cells between bars.
-std::string cells(const std::vector<std::string>& row) {
-  std::string line = "|";
-  for (const std::string& cell : row) line += cell + "|";
-  return line + "\n";
-}
+using wheeltest::BLANK;
+using wheeltest::cells;
+using wheeltest::RULE;
 
 class WheelTest : public AspectDisplayTest {
  protected:
