@@ -105,3 +105,38 @@ inline std::string after_first_pause(const std::string& out) {
   return at == std::string::npos ? std::string() : out.substr(at + pause.size());
 }
 
+// The displays of two charts that the display tests set up by hand and the
+// program tests read from position files.
+
+// Sun at 3 Cancer squares Venus, Mars (retrograde) and Saturn (stationary),
+// all at 0 Aries, by 3 degrees; Jupiter at 1 Gemini 30 sextiles the three.
+// Six aspects tie in power; the list with its summary.
+inline const std::string TIES_ASPECT_LIST =
+    "  1:     Sun (Can) Squ (Ari) Venus      - orb: +3:00' - power: 10.00\n"
+    "  2:     Sun (Can) Squ [Ari] Mars       - orb: +3:00' - power: 10.00\n"
+    "  3:   Venus (Ari) Con [Ari] Mars       - orb: +0:00' - power: 10.00\n"
+    "  4:     Sun (Can) Squ <Ari> Saturn     - orb: +3:00' - power: 10.00\n"
+    "  5:   Venus (Ari) Con <Ari> Saturn     - orb: +0:00' - power: 10.00\n"
+    "  6:    Mars [Ari] Con <Ari> Saturn     - orb: +0:00' - power: 10.00\n"
+    "  7:   Venus (Ari) Sex (Gem) Jupiter    - orb: +1:30' - power:  4.50\n"
+    "  8:    Mars [Ari] Sex (Gem) Jupiter    - orb: +1:30' - power:  4.50\n"
+    "  9: Jupiter (Gem) Sex <Ari> Saturn     - orb: +1:30' - power:  4.50\n"
+    "\n"
+    "Sum power: 73.50 - Average power: 8.17\n"
+    "Con:  3   Opp:  0   Squ:  3   Tri:  0   Sex:  3\n"
+    "Sun:  3   Ven:  4   Mar:  4   Jup:  3   Sat:  4\n";
+
+// Mars at 10 Cancer 15 squares both ends of the opposition of the Sun at
+// 10 Aries 30 and the Moon at 10 Libra; the grid.
+inline const std::string T_SQUARE_GRID =
+    "Sun|Can|Tau\n"
+    "10 |10 |25 \n"
+    "Ari|15'|22'\n"
+    "---|---|---\n"
+    "Opp|Moo|Leo\n"
+    "- 0|10 |25 \n"
+    "30'|Lib|07'\n"
+    "---|---|---\n"
+    "Squ|Squ|Mar\n"
+    "- 0|- 0|10 \n"
+    "15'|15'|Can\n";

@@ -14,20 +14,7 @@ TEST(AspectListProgram, TiesInPowerAndTheSummary) {
                            {"Jup", 1, "Gem", 30.0},
                            {"Sat", 0, "Ari", 0.0, 0, 0.0, 0.0}},
                           {"-R0", "Sun", "Venus", "Mars", "Jupiter", "Saturn", "-a0"});
-  EXPECT_EQ(result.out,
-            "  1:     Sun (Can) Squ (Ari) Venus      - orb: +3:00' - power: 10.00\n"
-            "  2:     Sun (Can) Squ [Ari] Mars       - orb: +3:00' - power: 10.00\n"
-            "  3:   Venus (Ari) Con [Ari] Mars       - orb: +0:00' - power: 10.00\n"
-            "  4:     Sun (Can) Squ <Ari> Saturn     - orb: +3:00' - power: 10.00\n"
-            "  5:   Venus (Ari) Con <Ari> Saturn     - orb: +0:00' - power: 10.00\n"
-            "  6:    Mars [Ari] Con <Ari> Saturn     - orb: +0:00' - power: 10.00\n"
-            "  7:   Venus (Ari) Sex (Gem) Jupiter    - orb: +1:30' - power:  4.50\n"
-            "  8:    Mars [Ari] Sex (Gem) Jupiter    - orb: +1:30' - power:  4.50\n"
-            "  9: Jupiter (Gem) Sex <Ari> Saturn     - orb: +1:30' - power:  4.50\n"
-            "\n"
-            "Sum power: 73.50 - Average power: 8.17\n"
-            "Con:  3   Opp:  0   Squ:  3   Tri:  0   Sex:  3\n"
-            "Sun:  3   Ven:  4   Mar:  4   Jup:  3   Sat:  4\n");
+  EXPECT_EQ(result.out, TIES_ASPECT_LIST);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }

@@ -16,20 +16,9 @@ const std::initializer_list<GivenPosition> T_SQUARE = {
 
 TEST(GridProgram, GridAndTSquare) {
   auto result = run_chart(T_SQUARE, {"-R0", "Sun", "Moon", "Mars", "-g0"});
-  EXPECT_EQ(result.out,
-            "Sun|Can|Tau\n"
-            "10 |10 |25 \n"
-            "Ari|15'|22'\n"
-            "---|---|---\n"
-            "Opp|Moo|Leo\n"
-            "- 0|10 |25 \n"
-            "30'|Lib|07'\n"
-            "---|---|---\n"
-            "Squ|Squ|Mar\n"
-            "- 0|- 0|10 \n"
-            "15'|15'|Can\n"
-            "\n"
-            "T-Square    from Mar: 10Can15 to  Sun: 10Ari30 and Moo: 10Lib00\n");
+  EXPECT_EQ(result.out, T_SQUARE_GRID +
+                            "\n"
+                            "T-Square    from Mar: 10Can15 to  Sun: 10Ari30 and Moo: 10Lib00\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }

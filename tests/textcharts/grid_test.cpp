@@ -21,18 +21,7 @@ void place_t_square() {
 TEST_F(GridTest, CellsHoldAspectsBelowAndMidpointsAboveTheDiagonal) {
   place_t_square();
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_aspect_grid),
-            "Sun|Can|Tau\n"
-            "10 |10 |25 \n"
-            "Ari|15'|22'\n"
-            "---|---|---\n"
-            "Opp|Moo|Leo\n"
-            "- 0|10 |25 \n"
-            "30'|Lib|07'\n"
-            "---|---|---\n"
-            "Squ|Squ|Mar\n"
-            "- 0|- 0|10 \n"
-            "15'|15'|Can\n");
+  EXPECT_EQ(printed(print_aspect_grid), T_SQUARE_GRID);
   // The line-drawing and degree characters of the console character set.
   settings.ansi_chars = 1;
   std::string text = printed(print_aspect_grid);
