@@ -31,6 +31,22 @@ bool valid_offset(double hours) { return hours >= -24.0 && hours <= 24.0; }
 bool valid_longitude(double degrees) { return degrees >= -180.0 && degrees <= 180.0; }
 bool valid_latitude(double degrees) { return degrees >= -90.0 && degrees <= 90.0; }
 
+bool check_date(const ChartRecord& chart, const char* name) {
+  if (!valid_month(chart.month)) {
+    report_out_of_range(chart.month, name);
+    return false;
+  }
+  if (!valid_day(chart.day, chart.month, chart.year)) {
+    report_out_of_range(chart.day, name);
+    return false;
+  }
+  if (!valid_year(chart.year)) {
+    report_out_of_range(chart.year, name);
+    return false;
+  }
+  return true;
+}
+
 namespace {
 
 // Day offsets are held within the span of every valid year (-20000 to 20000
@@ -250,18 +266,7 @@ int process_given_chart(int remaining, char** words, int position) {
     chart.latitude = settings.default_latitude;
   }
   chart_given = true;
-  if (!valid_month(chart.month)) {
-    report_out_of_range(chart.month, "q");
-    return -1;
-  }
-  if (!valid_day(chart.day, chart.month, chart.year)) {
-    report_out_of_range(chart.day, "q");
-    return -1;
-  }
-  if (!valid_year(chart.year)) {
-    report_out_of_range(chart.year, "q");
-    return -1;
-  }
+  if (!check_date(chart, "q")) return -1;
   if (!valid_time(chart.time)) {
     report_out_of_range(reported_value(chart.time), "q");
     return -1;
@@ -512,18 +517,7 @@ int process_progression_switch(int remaining, char** words, int position, bool o
   main_chart.month = parse_named_int(words[1], KIND_MONTH);
   main_chart.day = parse_named_int(words[2], KIND_DAY);
   main_chart.year = parse_named_int(words[3], KIND_YEAR);
-  if (!valid_month(main_chart.month)) {
-    report_out_of_range(main_chart.month, "p");
-    return -1;
-  }
-  if (!valid_day(main_chart.day, main_chart.month, main_chart.year)) {
-    report_out_of_range(main_chart.day, "p");
-    return -1;
-  }
-  if (!valid_year(main_chart.year)) {
-    report_out_of_range(main_chart.year, "p");
-    return -1;
-  }
+  if (!check_date(main_chart, "p")) return -1;
   progression_jd = chart_julian_day(main_chart.month, main_chart.day, main_chart.year, 0.0,
                                     settings.default_daylight, settings.default_zone);
   return 3;

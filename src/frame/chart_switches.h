@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "data/charts.h"
+
 // File named by the last "_o" or "_o0", for the chart file writer; none
 // until one is given.
 extern const char* chart_file_name;
@@ -23,6 +25,9 @@ bool valid_day(int day, int month, int year);
 bool valid_offset(double hours);  // zones and daylight offsets: -24 to 24
 bool valid_longitude(double degrees);
 bool valid_latitude(double degrees);
+// Whether the month, day and year of chart lie in their ranges; reports the
+// first that does not as a value out of range for the switch name.
+bool check_date(const ChartRecord& chart, const char* name);
 
 // words[0] is the switch word and remaining counts it and the words after it;
 // position is the index of its letter. Returns the number of argument words

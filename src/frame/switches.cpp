@@ -233,18 +233,7 @@ int process_transit_influence_switch(int remaining, char** words, int position, 
   search.month = parse_named_int(words[1], KIND_MONTH);
   search.day = parse_named_int(words[2], KIND_DAY);
   search.year = parse_named_int(words[3], KIND_YEAR);
-  if (!valid_month(search.month)) {
-    report_out_of_range(search.month, "T");
-    return -1;
-  }
-  if (!valid_day(search.day, search.month, search.year)) {
-    report_out_of_range(search.day, "T");
-    return -1;
-  }
-  if (!valid_year(search.year)) {
-    report_out_of_range(search.year, "T");
-    return -1;
-  }
+  if (!check_date(search, "T")) return -1;
   return 3;
 }
 
