@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "calc/aspects.h"
+#include "support/printed_text.h"
 #include "support/run_program.h"
 #include "support/saved_chart_state.h"
 #include "data/charts.h"
@@ -41,24 +41,11 @@ class AspectDisplayTest : public ::testing::Test {
   // saved_ puts the global records back after this, when the test goes.
   void TearDown() override { free_aspect_grid(); }
 
-  // Everything display prints on the text stream.
-  static std::string printed(const std::function<void()>& display) {
-    std::FILE* file = std::tmpfile();
-    std::FILE* saved = text_out;
-    text_out = file;
-    display();
-    std::fflush(file);
-    text_out = saved;
-    std::string text;
-    std::rewind(file);
-    for (int ch; (ch = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(ch));
-    std::fclose(file);
-    return text;
-  }
-
  private:
   testsupport::SavedChartState saved_;
 };
+
+using testsupport::printed_text;
 
 // One line of a position file: object code, degrees within the sign, sign,
 // minutes, latitude degrees and minutes, velocity in degrees per day.

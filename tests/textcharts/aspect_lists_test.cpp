@@ -45,7 +45,7 @@ class AspectListTies : public AspectDisplayTest {
 TEST_F(AspectListTies, EqualPowersFollowTheLoopOrder) {
   settings.aspect_summary = true;
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_aspect_list), TIES_ASPECT_LIST);
+  EXPECT_EQ(printed_text(print_aspect_list), TIES_ASPECT_LIST);
 }
 
 TEST_F(AspectListTies, SummaryPutsEightItemsToALine) {
@@ -53,13 +53,13 @@ TEST_F(AspectListTies, SummaryPutsEightItemsToALine) {
   settings.aspect_count = 9;  // the Sun now also semisextiles Jupiter
   aspect_orbs[6] = -180.0;    // switched off: left out of the counts
   ASSERT_TRUE(build_aspect_grid(false));
-  std::string text = printed(print_aspect_list);
+  std::string text = printed_text(print_aspect_list);
   EXPECT_EQ(text.substr(text.find("Con:")),
             "Con:  3   Opp:  0   Squ:  3   Tri:  0   Sex:  3   SSx:  1   SSq:  0   Ses:  0\n"
             "Sun:  4   Ven:  4   Mar:  4   Jup:  4   Sat:  4\n");
   aspect_orbs[6] = 3.0;
   ASSERT_TRUE(build_aspect_grid(false));
-  text = printed(print_aspect_list);
+  text = printed_text(print_aspect_list);
   EXPECT_EQ(text.substr(text.find("Con:")),
             "Con:  3   Opp:  0   Squ:  3   Tri:  0   Sex:  3   Inc:  0   SSx:  1   SSq:  0\n"
             "Ses:  0\n"
@@ -73,13 +73,13 @@ TEST_F(AspectListTest, OrbSignsAndTheEdgeOfTheOrb) {
   place(5, 6.983335, 0.02);   // 419 minutes: just inside an orb of 6.98334
   aspect_orbs[1] = 6.98334;
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_aspect_list),
+  EXPECT_EQ(printed_text(print_aspect_list),
             "  1:     Sun (Lib) Tri (Aqu) Moon       - orb: +1:00' - power: 14.67\n"
             "  2:   Venus (Ari) Con (Ari) Mars       - orb: +6:59' - power:  0.00\n");
   settings.applying_orbs = true;
   place(5, 3.0, -0.02);       // Mars retrograde toward Venus: applying
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_aspect_list),
+  EXPECT_EQ(printed_text(print_aspect_list),
             "  1:     Sun (Lib) Tri (Aqu) Moon       - orb: s1:00' - power: 14.67\n"
             "  2:   Venus (Ari) Con [Ari] Mars       - orb: a3:00' - power:  5.70\n");
 }
@@ -88,12 +88,12 @@ TEST_F(AspectListTest, EmptyListsAndTheirSummaries) {
   place(4, 0.0);
   place(5, 20.0);
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_aspect_list), "");
+  EXPECT_EQ(printed_text(print_aspect_list), "");
   settings.aspect_summary = true;
-  EXPECT_EQ(printed(print_aspect_list), "No aspects in list.\n");
+  EXPECT_EQ(printed_text(print_aspect_list), "No aspects in list.\n");
   object_restricted.fill(true);
   settings.midpoint_summary = true;
-  EXPECT_EQ(printed(print_midpoint_list), "No midpoints in list.\n");
+  EXPECT_EQ(printed_text(print_midpoint_list), "No midpoints in list.\n");
 }
 
 TEST_F(AspectListTest, MidpointsInZodiacOrderWithSpansAndSummary) {
@@ -105,7 +105,7 @@ TEST_F(AspectListTest, MidpointsInZodiacOrderWithSpansAndSummary) {
   show_seconds = true;
   settings.midpoint_summary = true;
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_midpoint_list),
+  EXPECT_EQ(printed_text(print_midpoint_list),
             "   1:  0Ari15     Sun (Pis) & [Ari] Moon      -  20:30' degree span.\n"
             "   2: 10Ari30   Venus (Can) & (Cap) Mars      - 179:00' degree span.\n"
             "   3: 15Tau00     Sun (Pis) & (Can) Venus     - 110:00' degree span.\n"
@@ -125,7 +125,7 @@ TEST_F(AspectListTest, PointsOppositeByConstructionSpanHalfTheCircle) {
   place(21, 190.1);
   place(27, 190.1 + 180.0 - 360.0);
   ASSERT_TRUE(build_aspect_grid(false));
-  std::string text = printed(print_midpoint_list);
+  std::string text = printed_text(print_midpoint_list);
   EXPECT_NE(text.find("- 180:00' degree span.\n"), std::string::npos) << text;
 }
 
@@ -136,7 +136,7 @@ TEST_F(AspectListTest, AspectsToMidpointsOnePerAspectWithinOrb) {
   aspect_orbs[3] = aspect_orbs[4] = 30.0;  // overlapping square and trine orbs
   settings.midpoint_aspects = true;
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_midpoint_list),
+  EXPECT_EQ(printed_text(print_midpoint_list),
             "   1: 10Ari00     Sun (Ari) & (Ari) Moon      -  20:00' degree span.\n"
             "      Midpoint 10Ari00 makes Tri to Mars      - orb: -29:30'\n"
             "      Midpoint 10Ari00 makes Squ to Mars      - orb: +0:30'\n"
@@ -153,7 +153,7 @@ TEST_F(AspectListTest, PowersOfTheStartingValueOrMoreAreNotListed) {
   ASSERT_TRUE(build_aspect_grid(false));
   for (double sun : {35.0, 40.0}) {  // Sun and Moon exact: 30000 and 32500
     object_influences[1] = sun;
-    std::string text = printed(print_aspect_list);
+    std::string text = printed_text(print_aspect_list);
     EXPECT_EQ(text.find(" Con "), std::string::npos) << text;
     EXPECT_EQ(text.substr(0, 5), "  1: ") << text;
   }
@@ -165,7 +165,7 @@ TEST_F(AspectListTest, EqualMidpointsFollowTheLoopOrder) {
   place(4, 5.0);
   place(5, 15.0);  // Venus and Mars meet where the Sun and Moon do
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_midpoint_list),
+  EXPECT_EQ(printed_text(print_midpoint_list),
             "   1:  2Ari30     Sun (Ari) & (Ari) Venus     -   5:00' degree span.\n"
             "   2:  7Ari30     Sun (Ari) & (Ari) Mars      -  15:00' degree span.\n"
             "   3: 10Ari00     Sun (Ari) & (Ari) Moon      -  20:00' degree span.\n"
@@ -181,7 +181,7 @@ TEST_F(AspectListTest, ColoursFollowTheParts) {
   object_colors[4] = 7;   // LtGray
   ASSERT_TRUE(build_aspect_grid(false));
   settings.ansi_color = true;
-  std::string text = printed(print_aspect_list);
+  std::string text = printed_text(print_aspect_list);
   settings.ansi_color = false;
   const std::string red = "\x1b[1;31m", blue = "\x1b[1;34m", gray = "\x1b[0;37m",
                     green = "\x1b[0;32m", reset = "\x1b[0m";

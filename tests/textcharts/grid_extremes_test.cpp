@@ -58,13 +58,13 @@ class GridExtremesTest : public AspectDisplayTest {
   void check_displays() {
     settings.midpoint_aspects = !(aspect_orbs[1] >= 360.0);
     ASSERT_TRUE(build_aspect_grid(false));
-    std::istringstream grid(printed(print_aspect_grid));
+    std::istringstream grid(printed_text(print_aspect_grid));
     int rows = 0;
     for (std::string line; std::getline(grid, line); rows++)
       ASSERT_EQ(line.size(), 4u * 87 - 1) << line;
     EXPECT_EQ(rows, 87 * 4 - 1);
 
-    std::istringstream list(printed(print_aspect_list));
+    std::istringstream list(printed_text(print_aspect_list));
     int aspects = 0;
     for (std::string line; std::getline(list, line) && !line.empty(); aspects++) {
       if (line == "No aspects in list.") break;
@@ -76,7 +76,7 @@ class GridExtremesTest : public AspectDisplayTest {
       ASSERT_EQ(line.size(), line.find(" - power:") + 15) << line;
     }
 
-    std::istringstream midpoints(printed(print_midpoint_list));
+    std::istringstream midpoints(printed_text(print_midpoint_list));
     int count = 0;
     for (std::string line; std::getline(midpoints, line) && !line.empty(); count++) {
       ASSERT_TRUE(printable(line)) << line;
@@ -91,10 +91,10 @@ class GridExtremesTest : public AspectDisplayTest {
     }
     EXPECT_GE(count, 87 * 86 / 2);  // every pair but those of the Earth, the centre
 
-    std::istringstream wheel(printed(print_wheel));
+    std::istringstream wheel(printed_text(print_wheel));
     for (std::string line; std::getline(wheel, line);) ASSERT_EQ(line.size(), 61u) << line;
 
-    printed(print_configurations);
+    printed_text(print_configurations);
   }
 
  private:

@@ -21,10 +21,10 @@ void place_t_square() {
 TEST_F(GridTest, CellsHoldAspectsBelowAndMidpointsAboveTheDiagonal) {
   place_t_square();
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_aspect_grid), T_SQUARE_GRID);
+  EXPECT_EQ(printed_text(print_aspect_grid), T_SQUARE_GRID);
   // The line-drawing and degree characters of the console character set.
   settings.ansi_chars = 1;
-  std::string text = printed(print_aspect_grid);
+  std::string text = printed_text(print_aspect_grid);
   EXPECT_EQ(text.substr(0, 24),
             "Sun\xB3" "Can\xB3" "Tau\n"
             "10\xF8\xB3" "10\xF8\xB3" "25\xF8\n");
@@ -35,37 +35,37 @@ TEST_F(GridTest, OrbCellsShowSignsAndWideOrbs) {
   place(4, 0.0, 0.02);
   place(5, 2.0 + 5.0 / 60.0 + 0.001, 0.01);  // 2 degrees 5 minutes past exact
   ASSERT_TRUE(build_aspect_grid(false));
-  std::string text = printed(print_aspect_grid);
+  std::string text = printed_text(print_aspect_grid);
   EXPECT_EQ(text.substr(text.find("Con")), "Con|Mar\n+ 2| 2 \n05'|Ari\n");
   // Venus, behind and faster, draws closer: the aspect applies.
   settings.applying_orbs = true;
   ASSERT_TRUE(build_aspect_grid(false));
-  text = printed(print_aspect_grid);
+  text = printed_text(print_aspect_grid);
   EXPECT_EQ(text.substr(text.find("Con")), "Con|Mar\na 2| 2 \n05'|Ari\n");
   // An orb of a hundred degrees or more fills the cell, whatever its sign.
   settings.applying_orbs = false;
   aspect_orbs[1] = 360.0;
   position_sets[SET_CURRENT].longitude[5] = 149.5;
   ASSERT_TRUE(build_aspect_grid(false));
-  text = printed(print_aspect_grid);
+  text = printed_text(print_aspect_grid);
   EXPECT_EQ(text.substr(text.find("Con")), "Con|Mar\n149|29 \n30'|Leo\n");
 }
 
 TEST_F(GridTest, EmptyGridAndTheCentreObject) {
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_aspect_grid), "Empty aspect grid.\n");
+  EXPECT_EQ(printed_text(print_aspect_grid), "Empty aspect grid.\n");
   // Object 0 never has a row of its own; the centre object has none either.
   place(0, 5.0);
   place(1, 5.0);
   settings.center_object = 1;
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed(print_aspect_grid), "Empty aspect grid.\n");
+  EXPECT_EQ(printed_text(print_aspect_grid), "Empty aspect grid.\n");
 }
 
 TEST_F(GridTest, TenObjectsMakeLinesOf39Characters) {
   for (int o = 1; o <= 10; o++) place(o, 36.0 * o);
   ASSERT_TRUE(build_aspect_grid(false));
-  std::string text = printed(print_aspect_grid);
+  std::string text = printed_text(print_aspect_grid);
   EXPECT_EQ(text.substr(0, 4), "Sun|");
   int lines = 0;
   for (size_t start = 0; start < text.size(); lines++) {
@@ -113,7 +113,7 @@ TEST_F(GridTest, EachConfigurationIsPrintedOnce) {
     settings.aspect_count = c.aspect_count;
     for (auto [object, longitude] : c.positions) place(object, longitude);
     ASSERT_TRUE(build_aspect_grid(false));
-    EXPECT_EQ(printed(print_configurations), c.expected) << c.name;
+    EXPECT_EQ(printed_text(print_configurations), c.expected) << c.name;
   }
 }
 
@@ -126,7 +126,7 @@ TEST_F(GridTest, FourObjectPatternsNeedFourObjects) {
   place(4, 75.0);    // Venus sextile Mars by 14
   place(5, 149.0);   // Mars in Leo, whose sign number is the sextile's; 152 from Mercury
   ASSERT_TRUE(build_aspect_grid(false));
-  std::string text = printed(print_configurations);
+  std::string text = printed_text(print_configurations);
   EXPECT_EQ(text.find("Cradle"), std::string::npos) << text;
 }
 

@@ -19,27 +19,12 @@
 #include "textout/console.h"
 #include "textout/format.h"
 #include "support/run_program.h"
+#include "support/printed_text.h"
 #include "textcharts/listing_fixture.h"
 
 namespace {
 
-// Runs a printer with the text stream pointed at a scratch file and returns
-// what it printed.
-template <typename Printer>
-std::string capture(Printer printer) {
-  std::FILE* file = std::tmpfile();
-  std::FILE* saved = text_out;
-  text_out = file;
-  printer();
-  text_out = saved;
-  std::fflush(file);
-  std::rewind(file);
-  std::string text;
-  for (int ch = std::fgetc(file); ch != EOF; ch = std::fgetc(file)) text += static_cast<char>(ch);
-  std::fclose(file);
-  return text;
-}
-
+using testsupport::printed_text;
 using listingtest::expected;
 
 class ListingTest : public ::testing::Test {
@@ -75,7 +60,7 @@ const char* const HEADER =
     "Tue Aug  1, 1995  6:30pm (DT -8:00 GMT) Here 122:20W 47:36N\n";
 
 TEST_F(ListingTest, DefaultObjectsWithCuspsAndSummary) {
-  EXPECT_EQ(capture(print_listing), HEADER + expected("listing_default.txt"));
+  EXPECT_EQ(printed_text(print_listing), HEADER + expected("listing_default.txt"));
 }
 
 TEST_F(ListingTest, HeliocentricWithRestrictionsAndUranians) {
@@ -84,7 +69,7 @@ TEST_F(ListingTest, HeliocentricWithRestrictionsAndUranians) {
   settings.center_object = 1;
   object_restricted[3] = object_restricted[9] = object_restricted[12] = true;
   for (int i = 33; i <= 40; ++i) object_restricted[i] = false;
-  EXPECT_EQ(capture(print_listing), HEADER + expected("listing_helio_restricted.txt"));
+  EXPECT_EQ(printed_text(print_listing), HEADER + expected("listing_helio_restricted.txt"));
 }
 
 TEST_F(ListingTest, WideFormWithSecondsDecansAndCusps) {
@@ -92,7 +77,7 @@ TEST_F(ListingTest, WideFormWithSecondsDecansAndCusps) {
   settings.use_ephemeris = true;  // the Moon, Node and Lilith show their motion
   show_seconds = true;
   object_restricted[21] = object_restricted[24] = object_restricted[30] = false;
-  EXPECT_EQ(capture(print_listing), HEADER + expected("listing_wide.txt"));
+  EXPECT_EQ(printed_text(print_listing), HEADER + expected("listing_wide.txt"));
   EXPECT_TRUE(show_seconds);  // set back after the decan column
 }
 
@@ -100,7 +85,7 @@ TEST_F(ListingTest, StarsInTheirDisplayOrder) {
   settings.include_stars = 1;
   for (int i = 41; i < OBJECT_COUNT; ++i) object_restricted[i] = i >= 50 && i <= 85;
   for (int k = 1; k <= STAR_COUNT; ++k) star_order[k] = 48 - k;
-  std::string text = capture(print_listing);
+  std::string text = printed_text(print_listing);
   for (int k = 1; k <= STAR_COUNT; ++k) star_order[k] = k;
   EXPECT_EQ(text, HEADER + expected("listing_stars.txt"));
 }
@@ -156,14 +141,14 @@ TEST_F(ListingTest, HeaderLayouts) {
   for (const Case& c : cases) {
     chart_slots[SLOT_MAIN].name = c.name;
     chart_slots[SLOT_MAIN].location = c.location;
-    EXPECT_EQ(capture(print_chart_header), std::string(c.text));
+    EXPECT_EQ(printed_text(print_chart_header), std::string(c.text));
   }
   // A one-digit longitude is padded by its three-character degree field.
   chart_slots[SLOT_MAIN].name = "";
   chart_slots[SLOT_MAIN].longitude = -2.21;
   chart_slots[SLOT_MAIN].daylight = 0.5;
   chart_slots[SLOT_MAIN].zone = -5.30;
-  EXPECT_EQ(capture(print_chart_header),
+  EXPECT_EQ(printed_text(print_chart_header),
             std::string("Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (AT +5:30 GMT)   2:21E "
                         "47:36N\n"));
   // A time before midnight or of 24:00 shows the date it falls on.
@@ -174,19 +159,19 @@ TEST_F(ListingTest, HeaderLayouts) {
   };
   for (const auto& [time, moment] : moments) {
     chart_slots[SLOT_MAIN].time = time;
-    EXPECT_EQ(capture(print_chart_header),
+    EXPECT_EQ(printed_text(print_chart_header),
               std::string("Zodivane 5.40 chart for ") + moment + " (AT +5:30 GMT)   2:21E 47:36N\n");
   }
   settings.relationship = 2;
-  EXPECT_EQ(capture(print_chart_header), std::string("Zodivane 5.40 chart (Composite)\n"));
+  EXPECT_EQ(printed_text(print_chart_header), std::string("Zodivane 5.40 chart (Composite)\n"));
   chart_slots[SLOT_MAIN].month = NO_TIME_SPACE;
-  EXPECT_EQ(capture(print_chart_header), std::string("Zodivane 5.40 chart (No time or space)\n"));
+  EXPECT_EQ(printed_text(print_chart_header), std::string("Zodivane 5.40 chart (No time or space)\n"));
 }
 
 TEST_F(ListingTest, WithoutNameOrPlaceTheRowsStartOneLineLower) {
   chart_slots[SLOT_MAIN].name = "";
   chart_slots[SLOT_MAIN].location = "";
-  std::string text = capture(print_listing);
+  std::string text = printed_text(print_listing);
   std::string first = "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT) 122:20W 47:36N\n";
   std::string rows = expected("listing_default.txt");
   std::size_t header_end = rows.find('\n') + 1;

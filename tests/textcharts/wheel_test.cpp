@@ -60,11 +60,11 @@ TEST_F(WheelTest, HousesSpillSortAndReadBackwardsBelow) {
       cells({" Mer 25Ari00  ", " Mar  5Tau00  ", " Ura 15Can00  ", BLANK}) +
       cells({" Ven  0Tau00  ", " Jup  0Gem00  ", " Sat 10Can00r ", BLANK}) +
       "+-----------20Tau00<3>-----20Gem00<4>-----20Can00<5>--------+\n";
-  EXPECT_EQ(printed(print_wheel), expected);
+  EXPECT_EQ(printed_text(print_wheel), expected);
 
   // "_w0": the lower houses read downwards in increasing longitude too.
   settings.wheel_reversed = true;
-  std::string text = printed(print_wheel);
+  std::string text = printed_text(print_wheel);
   EXPECT_NE(text.find(cells({" Mer 25Ari00  ", " Mar  5Tau00  ", " Sat 10Can00r ", BLANK})),
             std::string::npos)
       << text;
@@ -87,7 +87,7 @@ TEST_F(WheelTest, VedicLayoutHasFixedSigns) {
       "<10> 0Cap00----|" + RULE + "-" + RULE + "|----- 0Vir00<6>\n" +
       cells({BLANK, BLANK, BLANK, " Nep 25Vir00  "}) + cells({BLANK, BLANK, BLANK, BLANK}) +
       "+----------- 0Sag00<9>----- 0Sco00<8>----- 0Lib00<7>--------+\n";
-  EXPECT_EQ(printed(print_wheel), expected);
+  EXPECT_EQ(printed_text(print_wheel), expected);
 }
 
 TEST_F(WheelTest, EveryLineIs61Or77CharactersWide) {
@@ -96,7 +96,7 @@ TEST_F(WheelTest, EveryLineIs61Or77CharactersWide) {
     show_seconds = seconds;
     for (bool vedic : {false, true}) {
       settings.vedic_wheel = vedic;
-      std::istringstream lines(printed(print_wheel));
+      std::istringstream lines(printed_text(print_wheel));
       int count = 0;
       for (std::string line; std::getline(lines, line); count++)
         EXPECT_EQ(line.size(), seconds ? 77u : 61u) << line;
@@ -112,7 +112,7 @@ TEST_F(WheelTest, ObjectsPastTheLastRowAreLeftOut) {
     place(o, 0.5 * o);
     position_sets[SET_CURRENT].house[o] = 1;
   }
-  std::string text = printed(print_wheel);
+  std::string text = printed_text(print_wheel);
   for (int o = 1; o <= 12; o++)
     EXPECT_NE(text.find(std::string(" ") + std::string(object_names[o]).substr(0, 3) + " "),
               std::string::npos)
@@ -125,7 +125,7 @@ TEST_F(WheelTest, ObjectsPastTheLastRowAreLeftOut) {
 TEST_F(WheelTest, CentreTextSkipsMissingTexts) {
   ChartRecord& chart = chart_slots[SLOT_MAIN];
   julian_centuries = 0.5;
-  auto centre = [](int n) { return printed([n] { print_wheel_center_line(n); }); };
+  auto centre = [](int n) { return printed_text([n] { print_wheel_center_line(n); }); };
   auto trimmed = [&](int n) {
     std::string text = centre(n);
     EXPECT_EQ(text.size(), 29u) << n;
@@ -175,7 +175,7 @@ TEST_F(WheelTest, ChartOfPositionsAloneHasNoDateInTheCentre) {
   chart_slots[SLOT_MAIN].month = NO_TIME_SPACE;
   julian_centuries = 0.5;
   std::string lines;
-  for (int n = 0; n <= 8; n++) lines += printed([n] { print_wheel_center_line(n); }) + "\n";
+  for (int n = 0; n <= 8; n++) lines += printed_text([n] { print_wheel_center_line(n); }) + "\n";
   const std::string blank(29, ' ');
   EXPECT_EQ(lines, blank + "\n" + "     Zodivane 5.40 chart     \n" +
                        "      No time or space.      \n" + blank + "\n" + blank + "\n" +

@@ -8,6 +8,7 @@
 
 #include "data/settings.h"
 #include "data/tables.h"
+#include "support/printed_text.h"
 #include "textout/console.h"
 
 namespace {
@@ -165,18 +166,12 @@ TEST_F(FormatTest, Locations) {
 }
 
 TEST_F(FormatTest, ColouredPositionsTakeTheElementOfTheUnroundedValue) {
-  std::FILE* file = std::tmpfile();
-  std::FILE* saved = text_out;
-  text_out = file;
   settings.ansi_color = true;
-  print_position_colored(29.998);  // prints as 0 Taurus, coloured as Aries (fire)
-  print_position_colored(100.0);   // Cancer: water
+  const std::string text = testsupport::printed_text([] {
+    print_position_colored(29.998);  // prints as 0 Taurus, coloured as Aries (fire)
+    print_position_colored(100.0);   // Cancer: water
+  });
   settings.ansi_color = false;
-  text_out = saved;
-  std::rewind(file);
-  std::string text;
-  for (int ch = std::fgetc(file); ch != EOF; ch = std::fgetc(file)) text += static_cast<char>(ch);
-  std::fclose(file);
   EXPECT_EQ(text, "\x1b[1;31m 0Tau00\x1b[0m\x1b[1;34m10Can00\x1b[0m");
 }
 
