@@ -9,7 +9,7 @@
 
 namespace {
 
-// The example chart of the documentation: 1 August 1995, 18:30 at zone 5,
+// The sample chart: 1 August 1995, 18:30 at zone 5,
 // 122W20 47N36, with the settings a fresh run starts with.
 void load_example_chart() {
     settings = Settings{};

@@ -30,7 +30,7 @@ void make_canvas(int width, int height, int band_start = 0, int band_height = 0)
   set_draw_color(9);
 }
 
-// The line walked one step at a time, exactly as described: the reference
+// The line walked one step at a time, the plain slow way: the reference
 // the bounded line routine must agree with for every input.
 PixelSet naive_line(long long x1, long long y1, long long x2, long long y2, long long skip, int width,
                     int height) {
