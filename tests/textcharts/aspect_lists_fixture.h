@@ -92,7 +92,7 @@ inline std::string after_first_pause(const std::string& out) {
   return at == std::string::npos ? std::string() : out.substr(at + pause.size());
 }
 
-// The displays of two charts that the display tests set up by hand and the
+// The displays of three charts that the display tests set up by hand and the
 // program tests read from position files.
 
 // Sun at 3 Cancer squares Venus, Mars (retrograde) and Saturn (stationary),
@@ -127,3 +127,15 @@ inline const std::string T_SQUARE_GRID =
     "Squ|Squ|Mar\n"
     "- 0|- 0|10 \n"
     "15'|15'|Can\n";
+
+// The Sun at 0 Aries, the Moon at 20 Aries and Mars at 10 Cancer 30, with
+// square and trine orbs of 30 degrees that overlap: the midpoints with one
+// line for each aspect a midpoint makes within its orb.
+inline const std::string MIDPOINT_ASPECTS_LIST =
+    "   1: 10Ari00     Sun (Ari) & (Ari) Moon      -  20:00' degree span.\n"
+    "      Midpoint 10Ari00 makes Tri to Mars      - orb: -29:30'\n"
+    "      Midpoint 10Ari00 makes Squ to Mars      - orb: +0:30'\n"
+    "   2: 20Tau15     Sun (Ari) & (Can) Mars      - 100:30' degree span.\n"
+    "   3:  0Gem15    Moon (Ari) & (Can) Mars      -  80:30' degree span.\n"
+    "      Midpoint  0Gem15 makes Sex to Sun       - orb: +0:15'\n"
+    "      Midpoint  0Gem15 makes Squ to Sun       - orb: -29:45'\n";

@@ -63,18 +63,11 @@ TEST(AspectListProgram, MidpointsWithTheirAspectsAndSummary) {
   auto result = run_chart({{"Sun", 0, "Ari", 0.0}, {"Moo", 20, "Ari", 0.0}, {"Mar", 10, "Can", 30.0}},
                           {"-R0", "Sun", "Moon", "Mars", "-Ao", "Squ", "30", "-Ao", "Tri", "30",
                            "-ma", "=m0"});
-  EXPECT_EQ(result.out,
-            "   1: 10Ari00     Sun (Ari) & (Ari) Moon      -  20:00' degree span.\n"
-            "      Midpoint 10Ari00 makes Tri to Mars      - orb: -29:30'\n"
-            "      Midpoint 10Ari00 makes Squ to Mars      - orb: +0:30'\n"
-            "   2: 20Tau15     Sun (Ari) & (Can) Mars      - 100:30' degree span.\n"
-            "   3:  0Gem15    Moon (Ari) & (Can) Mars      -  80:30' degree span.\n"
-            "      Midpoint  0Gem15 makes Sex to Sun       - orb: +0:15'\n"
-            "      Midpoint  0Gem15 makes Squ to Sun       - orb: -29:45'\n"
-            "\n"
-            "Average span:  67:00'\n"
-            "Ari:  1   Tau:  1   Gem:  1   Can:  0   Leo:  0   Vir:  0\n"
-            "Lib:  0   Sco:  0   Sag:  0   Cap:  0   Aqu:  0   Pis:  0\n");
+  EXPECT_EQ(result.out, MIDPOINT_ASPECTS_LIST +
+                            "\n"
+                            "Average span:  67:00'\n"
+                            "Ari:  1   Tau:  1   Gem:  1   Can:  0   Leo:  0   Vir:  0\n"
+                            "Lib:  0   Sco:  0   Sag:  0   Cap:  0   Aqu:  0   Pis:  0\n");
   EXPECT_EQ(result.status, 0);
 }
 

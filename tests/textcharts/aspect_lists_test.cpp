@@ -136,14 +136,7 @@ TEST_F(AspectListTest, AspectsToMidpointsOnePerAspectWithinOrb) {
   aspect_orbs[3] = aspect_orbs[4] = 30.0;  // overlapping square and trine orbs
   settings.midpoint_aspects = true;
   ASSERT_TRUE(build_aspect_grid(false));
-  EXPECT_EQ(printed_text(print_midpoint_list),
-            "   1: 10Ari00     Sun (Ari) & (Ari) Moon      -  20:00' degree span.\n"
-            "      Midpoint 10Ari00 makes Tri to Mars      - orb: -29:30'\n"
-            "      Midpoint 10Ari00 makes Squ to Mars      - orb: +0:30'\n"
-            "   2: 20Tau15     Sun (Ari) & (Can) Mars      - 100:30' degree span.\n"
-            "   3:  0Gem15    Moon (Ari) & (Can) Mars      -  80:30' degree span.\n"
-            "      Midpoint  0Gem15 makes Sex to Sun       - orb: +0:15'\n"
-            "      Midpoint  0Gem15 makes Squ to Sun       - orb: -29:45'\n");
+  EXPECT_EQ(printed_text(print_midpoint_list), MIDPOINT_ASPECTS_LIST);
 }
 
 TEST_F(AspectListTest, PowersOfTheStartingValueOrMoreAreNotListed) {
