@@ -29,10 +29,7 @@ std::vector<std::string> words_of(const std::string& text) {
   return words;
 }
 
-std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using testsupport::joined;
 
 // The rows after the column header (and the blank line a chart without
 // name and place has there): the header lines differ for a chart read from
@@ -69,11 +66,11 @@ TEST_P(ChartFileRoundTrip, ChartInfoFilesListTheSameChart) {
   TempDir dir;
   for (const char* style : {"", "-Yo"}) {
     SCOPED_TRACE(style);
-    std::vector<std::string> base = join(words_of(c.chart), words_of(std::string(c.options) + " -YQ 0"));
-    RunResult written = run_zodivane(join(base, words_of(std::string(style) + " -o " + dir.file("c.txt"))));
+    std::vector<std::string> base = joined(words_of(c.chart), words_of(std::string(c.options) + " -YQ 0"));
+    RunResult written = run_zodivane(joined(base, words_of(std::string(style) + " -o " + dir.file("c.txt"))));
     ASSERT_EQ(written.status, 0) << written.err;
     RunResult read = run_zodivane(
-        join({"-i", dir.file("c.txt")}, words_of(std::string(c.options) + " -YQ 0")));
+        joined({"-i", dir.file("c.txt")}, words_of(std::string(c.options) + " -YQ 0")));
     ASSERT_EQ(read.status, 0) << read.err;
     if (std::string(style).empty()) {
       EXPECT_EQ(read.out, written.out);
@@ -89,11 +86,11 @@ TEST_P(ChartFileRoundTrip, CurrentStylePositionFilesKeepEveryPosition) {
   TempDir dir;
   std::vector<std::string> opts = words_of(std::string(c.options) + " -YQ 0");
   RunResult written =
-      run_zodivane(join(join(words_of(c.chart), opts), {"-o0", dir.file("p.txt")}));
+      run_zodivane(joined(joined(words_of(c.chart), opts), {"-o0", dir.file("p.txt")}));
   ASSERT_EQ(written.status, 0) << written.err;
   // Written again from the chart read back, the file is the same byte for
   // byte: the fixed stars too, which keep the places the file gave them.
-  RunResult again = run_zodivane(join(join({"-i", dir.file("p.txt")}, opts), {"-o0", dir.file("q.txt")}));
+  RunResult again = run_zodivane(joined(joined({"-i", dir.file("p.txt")}, opts), {"-o0", dir.file("q.txt")}));
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(dir.read("q.txt"), dir.read("p.txt"));
   EXPECT_EQ(rows_of(again.out), rows_of(written.out));

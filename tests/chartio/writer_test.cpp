@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/run_program.h"
@@ -22,8 +23,7 @@ const std::vector<std::string> EXAMPLE = {"-qa", "12", "21", "1998", "10:45", "8
 const std::vector<std::string> SEATTLE = testsupport::with_unpaged_sample_chart();
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+  return testsupport::joined(std::move(a), b);
 }
 
 RunResult run_in(const TempDir& dir, const std::vector<std::string>& words,

@@ -46,4 +46,10 @@ class TempDir {
 
 std::string read_file(const std::string& path);
 
+// The words of a followed by those of b.
+inline std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 }  // namespace testsupport

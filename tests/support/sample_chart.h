@@ -6,24 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
+
 namespace testsupport {
 
 inline const std::vector<std::string> SAMPLE_CHART = {"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"};
 
 // The sample chart's words, then extra.
 inline std::vector<std::string> with_sample_chart(const std::vector<std::string>& extra = {}) {
-  std::vector<std::string> words = SAMPLE_CHART;
-  words.insert(words.end(), extra.begin(), extra.end());
-  return words;
+  return joined(SAMPLE_CHART, extra);
 }
 
 // The same after "-YQ 0": no pause after a page, so long displays go out
 // whole.
 inline std::vector<std::string> with_unpaged_sample_chart(const std::vector<std::string>& extra = {}) {
-  std::vector<std::string> words = {"-YQ", "0"};
-  words.insert(words.end(), SAMPLE_CHART.begin(), SAMPLE_CHART.end());
-  words.insert(words.end(), extra.begin(), extra.end());
-  return words;
+  return joined(joined({"-YQ", "0"}, SAMPLE_CHART), extra);
 }
 
 }  // namespace testsupport

@@ -24,13 +24,10 @@ const std::initializer_list<GivenPosition> CHART = {
 const std::vector<std::string> PLANETS = {"-R0", "Sun", "Moon", "Mercury", "Venus", "Mars",
                                           "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
-std::vector<std::string> with(std::vector<std::string> words, const std::vector<std::string>& more) {
-  words.insert(words.end(), more.begin(), more.end());
-  return words;
-}
+using testsupport::joined;
 
 TEST(WheelProgram, SpillsSortsAndReversesTheLowerHouses) {
-  auto result = run_chart(CHART, with(PLANETS, {"-w", "2"}));
+  auto result = run_chart(CHART, joined(PLANETS, {"-w", "2"}));
   const std::string centre(29, ' ');
   EXPECT_EQ(result.out,
             "+-------<11>20Cap00----<10>20Sag00-----<9>20Sco00-----------+\n" +
@@ -50,11 +47,11 @@ TEST(WheelProgram, SpillsSortsAndReversesTheLowerHouses) {
 }
 
 TEST(WheelProgram, ReversedOrderAndVedicLayout) {
-  auto result = run_chart(CHART, with(PLANETS, {"-w0", "2"}));
+  auto result = run_chart(CHART, joined(PLANETS, {"-w0", "2"}));
   EXPECT_NE(result.out.find(cells({" Mer 25Ari00  ", " Mar  5Tau00  ", " Sat 10Can00r ", BLANK})),
             std::string::npos)
       << result.out;
-  result = run_chart(CHART, with(PLANETS, {"-w", "1", "-J"}));
+  result = run_chart(CHART, joined(PLANETS, {"-w", "1", "-J"}));
   EXPECT_EQ(result.out.substr(0, 186),
             "+-------<1> 0Ari00-----<2> 0Tau00------<3> 0Gem00-----------+\n" +
                 cells({" Moo 25Pis00  ", " Sun  5Ari00  ", " Ven  0Tau00  ", " Jup  0Gem00  "}) +
@@ -64,7 +61,7 @@ TEST(WheelProgram, ReversedOrderAndVedicLayout) {
 TEST(WheelProgram, TheKAnswerSwitchesToLineCharactersAtOnce) {
   // Two lines to a page: after the "k" answer at the first pause every frame
   // character is a line-drawing one, from the first vertical line on.
-  auto result = run_chart(CHART, with(PLANETS, {"-w", "1", "-YQ", "2"}), "k\n\n\n\n\n\n\n\n\n");
+  auto result = run_chart(CHART, joined(PLANETS, {"-w", "1", "-YQ", "2"}), "k\n\n\n\n\n\n\n\n\n");
   EXPECT_EQ(result.out.substr(0, 9), "+-------<");
   std::string rest = after_first_pause(result.out);
   ASSERT_FALSE(rest.empty()) << result.out;
@@ -75,7 +72,7 @@ TEST(WheelProgram, TheKAnswerSwitchesToLineCharactersAtOnce) {
 }
 
 TEST(WheelProgram, SecondsWidenTheFrame) {
-  auto result = run_chart(CHART, with(PLANETS, {"-w", "-b0"}));
+  auto result = run_chart(CHART, joined(PLANETS, {"-w", "-b0"}));
   ASSERT_EQ(result.status, 0) << result.err;
   size_t start = 0;
   int lines = 0;
