@@ -58,6 +58,11 @@ double normalize_radians(double x) {
 
 double sign_of(double x) { return x < 0.0 ? -1.0 : (x > 0.0 ? 1.0 : 0.0); }
 
+int sign_of_longitude(double longitude) {
+    int sign = (std::fabs(longitude) < 1.0e6 ? static_cast<int>(longitude) : 0) / 30 + 1;
+    return wrap_house(sign);
+}
+
 int wrap_house(int n) {
     // The same as subtracting or adding 12 until 1..12, without the loop.
     int r = (n - 1) % 12;

@@ -20,6 +20,10 @@ double normalize_radians(double x);
 double sign_of(double x);
 // Given a house or sign number of any size; returns it wrapped to 1..12.
 int wrap_house(int n);
+// Given a longitude in degrees, as a rule 0..360; returns its sign 1..12 by
+// the whole degrees cut toward zero. A value beyond any real angle counts as
+// Aries rather than overflowing the cut.
+int sign_of_longitude(double longitude);
 // Given two longitudes in degrees 0..360; returns the unsigned shorter arc
 // between them, 0..180.
 double arc_distance(double a, double b);

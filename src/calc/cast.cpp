@@ -71,7 +71,7 @@ void flip_houses() {
     PositionSet& set = current_set();
     for (int i = 0; i < OBJECT_COUNT; ++i) {
         int h = set.house[i];
-        set.house[i] = static_cast<std::uint8_t>(wrap_house(static_cast<int>(set.longitude[i]) / 30 + 1));
+        set.house[i] = static_cast<std::uint8_t>(sign_of_longitude(set.longitude[i]));
         set.longitude[i] = flipped_position(set.longitude[i], h);
     }
     // All twelve new cusps come from the old ones.
@@ -178,8 +178,7 @@ void place_all_in_houses() {
 }
 
 double decan_position(double longitude) {
-    // The sign 1..12; a longitude beyond any real angle counts as Aries.
-    int sign = wrap_house((std::fabs(longitude) < 1.0e6 ? static_cast<int>(longitude) : 0) / 30 + 1);
+    int sign = sign_of_longitude(longitude);
     double d = longitude - 30.0 * (sign - 1);
     // The first ten degrees stay in the sign, the next ten go to the next
     // sign of its element, the last ten to the one after, each stretched

@@ -14,12 +14,6 @@
 
 namespace {
 
-// The sign 1..12 of a longitude in degrees.
-int sign_of_longitude(double longitude) {
-  int sign = (std::fabs(longitude) < 1.0e6 ? static_cast<int>(longitude) : 0) / 30 + 1;
-  return wrap_house(sign);
-}
-
 // A house number that can index the house tables, 1..12.
 int safe_house(int house) { return house >= 1 && house <= 12 ? house : wrap_house(house); }
 
