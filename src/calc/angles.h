@@ -4,6 +4,10 @@
 // degrees unless the routine says radians.
 #pragma once
 
+// The fixed obliquity of the star catalogue, of the equatorial display and
+// of parallels: 23.4457889 degrees, in radians.
+inline constexpr double CATALOGUE_OBLIQUITY = 0.4092062118580066;
+
 constexpr double PI = 3.141592653589793;
 constexpr double TWO_PI = 6.283185307179586;
 constexpr double HALF_PI = 1.5707963267948966;

@@ -10,13 +10,10 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "textout/console.h"
+#include "io/messages.h"
 
 std::unique_ptr<AspectGrid> aspect_grid;
 
-// The fixed obliquity (radians, about 23.44 degrees) at which declinations
-// for parallels are formed, whatever the chart's date.
-constexpr double PARALLEL_OBLIQUITY = 0.4092062118580066;
 
 namespace {
 
@@ -133,11 +130,11 @@ void find_parallel(const double* longitude_a, const double* longitude_b, const d
   AspectGrid& grid = *aspect_grid;
   double lon = longitude_a[j] / DEGREES_PER_RADIAN;
   double lat = latitude_a[j] / DEGREES_PER_RADIAN;
-  rotate_coordinates(lon, lat, PARALLEL_OBLIQUITY);
+  rotate_coordinates(lon, lat, CATALOGUE_OBLIQUITY);
   double dj = lat * DEGREES_PER_RADIAN;
   lon = longitude_b[i] / DEGREES_PER_RADIAN;
   lat = latitude_b[i] / DEGREES_PER_RADIAN;
-  rotate_coordinates(lon, lat, PARALLEL_OBLIQUITY);
+  rotate_coordinates(lon, lat, CATALOGUE_OBLIQUITY);
   double di = lat * DEGREES_PER_RADIAN;
   grid.kind[i][j] = 0;
   grid.value[i][j] = 0;

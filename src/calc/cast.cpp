@@ -14,19 +14,6 @@
 namespace {
 
 // Object numbers the cast handles by name.
-constexpr int OBJ_EARTH = 0;
-constexpr int OBJ_SUN = 1;
-constexpr int OBJ_MOON = 2;
-constexpr int OBJ_NODE = 16;
-constexpr int OBJ_LILITH = 17;  // the south node when no ephemeris is used
-constexpr int OBJ_FORTUNE = 18;
-constexpr int OBJ_VERTEX = 19;
-constexpr int OBJ_EAST_POINT = 20;
-constexpr int OBJ_ASCENDANT = 21;  // the first of the twelve cusp objects
-constexpr int OBJ_NADIR = 24;
-constexpr int OBJ_DESCENDANT = 27;
-constexpr int OBJ_MIDHEAVEN = 30;
-constexpr int OBJ_LAST_CUSP = 32;
 constexpr int LAST_EPHEMERIS_OBJECT = 17;
 
 // The latitude is kept a hair off the poles, where the house formulas
@@ -34,9 +21,6 @@ constexpr int LAST_EPHEMERIS_OBJECT = 17;
 constexpr double LATITUDE_LIMIT = 89.9999;
 // Farthest a progressed moment may lie from day 0, in days.
 constexpr double PROGRESSION_LIMIT_DAYS = 1e12;
-// Fixed obliquity of the equatorial display and of the star catalogue,
-// 23.4457889 degrees, in radians.
-constexpr double CATALOGUE_OBLIQUITY = 0.4092062118580066;
 // Conventional daily motions without ephemeris files, radians per day: the
 // mean node 0.053 degrees backwards, the Moon 12.5 degrees forwards.
 constexpr double MEAN_NODE_VELOCITY = -0.0009250245035569946;
@@ -208,7 +192,7 @@ void compute_ephemeris_objects() {
     const double jd = julian_centuries * 36525.0 + 2415020.0;
     std::array<bool, LAST_EPHEMERIS_OBJECT + 1> answered{};
     for (int i = 1; i <= LAST_EPHEMERIS_OBJECT; ++i) {
-        if (object_restricted[i] && i > OBJ_MOON) continue;
+        if (object_restricted[i] && i > OBJECT_MOON) continue;
         if (i >= 12 && i <= 15 && settings.no_asteroid_ephemeris) continue;
         double l, b, v, r;
         if (!ephemeris_position(i, jd, heliocentric, l, b, v, r)) continue;
@@ -223,23 +207,23 @@ void compute_ephemeris_objects() {
     // The formulas give the Moon and the node no motion of their own; where
     // the ephemeris has no answer they move at their mean rates, as they do
     // without ephemeris files, instead of the cleared one radian a day.
-    if (!answered[OBJ_MOON]) set.velocity[OBJ_MOON] = MEAN_MOON_VELOCITY;
-    if (!answered[OBJ_NODE]) set.velocity[OBJ_NODE] = MEAN_NODE_VELOCITY;
+    if (!answered[OBJECT_MOON]) set.velocity[OBJECT_MOON] = MEAN_MOON_VELOCITY;
+    if (!answered[OBJECT_NODE]) set.velocity[OBJECT_NODE] = MEAN_NODE_VELOCITY;
     // A heliocentric ephemeris answers the Earth where the Sun is asked for.
     // When it had no answer, the formula positions are in place already.
-    if (answered[OBJ_SUN]) {
+    if (answered[OBJECT_SUN]) {
         if (heliocentric) {
-            set.longitude[OBJ_EARTH] = set.longitude[OBJ_SUN];
-            set.latitude[OBJ_EARTH] = set.latitude[OBJ_SUN];
-            set.velocity[OBJ_EARTH] = set.velocity[OBJ_SUN];
-            space_x[OBJ_EARTH] = space_x[OBJ_SUN];
-            space_y[OBJ_EARTH] = space_y[OBJ_SUN];
-            space_z[OBJ_EARTH] = space_z[OBJ_SUN];
-            set.longitude[OBJ_SUN] = set.latitude[OBJ_SUN] = set.velocity[OBJ_SUN] = 0.0;
-            space_x[OBJ_SUN] = space_y[OBJ_SUN] = space_z[OBJ_SUN] = 0.0;
+            set.longitude[OBJECT_EARTH] = set.longitude[OBJECT_SUN];
+            set.latitude[OBJECT_EARTH] = set.latitude[OBJECT_SUN];
+            set.velocity[OBJECT_EARTH] = set.velocity[OBJECT_SUN];
+            space_x[OBJECT_EARTH] = space_x[OBJECT_SUN];
+            space_y[OBJECT_EARTH] = space_y[OBJECT_SUN];
+            space_z[OBJECT_EARTH] = space_z[OBJECT_SUN];
+            set.longitude[OBJECT_SUN] = set.latitude[OBJECT_SUN] = set.velocity[OBJECT_SUN] = 0.0;
+            space_x[OBJECT_SUN] = space_y[OBJECT_SUN] = space_z[OBJECT_SUN] = 0.0;
         } else {
-            set.longitude[OBJ_EARTH] = set.latitude[OBJ_EARTH] = set.velocity[OBJ_EARTH] = 0.0;
-            space_x[OBJ_EARTH] = space_y[OBJ_EARTH] = space_z[OBJ_EARTH] = 0.0;
+            set.longitude[OBJECT_EARTH] = set.latitude[OBJECT_EARTH] = set.velocity[OBJECT_EARTH] = 0.0;
+            space_x[OBJECT_EARTH] = space_y[OBJECT_EARTH] = space_z[OBJECT_EARTH] = 0.0;
         }
     }
     // Any other centre: the heliocentric answers are moved onto it.
@@ -248,7 +232,7 @@ void compute_ephemeris_objects() {
         double cx = space_x[centre], cy = space_y[centre], cz = space_z[centre];
         for (int i = 0; i <= LAST_EPHEMERIS_OBJECT; ++i) {
             if (i == centre || object_restricted[i]) continue;
-            if (!answered[i] && !(i == OBJ_EARTH && answered[OBJ_SUN])) continue;
+            if (!answered[i] && !(i == OBJECT_EARTH && answered[OBJECT_SUN])) continue;
             space_x[i] -= cx;
             space_y[i] -= cy;
             space_z[i] -= cz;
@@ -259,7 +243,7 @@ void compute_ephemeris_objects() {
     }
 }
 
-double cast_chart() {
+double cast_positions() {
     ChartRecord& chart = chart_slots[SLOT_CURRENT];
     PositionSet& set = current_set();
 
@@ -270,8 +254,8 @@ double cast_chart() {
     double s = 0.0;
     if (chart.month == NO_TIME_SPACE) {
         // Positions read from a file: only the display transforms apply.
-        midheaven = set.longitude[OBJ_MIDHEAVEN];
-        ascendant = set.longitude[OBJ_ASCENDANT];
+        midheaven = set.longitude[OBJECT_MIDHEAVEN];
+        ascendant = set.longitude[OBJECT_ASCENDANT];
         zodiac_offset = settings.sidereal_offset;
     } else {
         set.longitude.fill(0.0);
@@ -289,39 +273,39 @@ double cast_chart() {
         compute_houses(settings.house_system);
         compute_planets();
 
-        if (!(object_restricted[OBJ_MOON] && object_restricted[OBJ_NODE] && object_restricted[OBJ_LILITH] &&
-              object_restricted[OBJ_FORTUNE])) {
-            compute_moon_and_node(set.longitude[OBJ_MOON], set.latitude[OBJ_MOON], set.longitude[OBJ_NODE],
-                                  set.latitude[OBJ_NODE]);
-            set.velocity[OBJ_NODE] = -1.0;
+        if (!(object_restricted[OBJECT_MOON] && object_restricted[OBJECT_NODE] && object_restricted[OBJECT_LILITH] &&
+              object_restricted[OBJECT_FORTUNE])) {
+            compute_moon_and_node(set.longitude[OBJECT_MOON], set.latitude[OBJECT_MOON], set.longitude[OBJECT_NODE],
+                                  set.latitude[OBJECT_NODE]);
+            set.velocity[OBJECT_NODE] = -1.0;
         }
         if (settings.use_ephemeris) {
             compute_ephemeris_objects();
         } else {
-            set.longitude[OBJ_LILITH] = normalize_degrees(set.longitude[OBJ_NODE] + 180.0);
-            set.velocity[OBJ_NODE] = set.velocity[OBJ_LILITH] = MEAN_NODE_VELOCITY;
-            set.velocity[OBJ_MOON] = MEAN_MOON_VELOCITY;
+            set.longitude[OBJECT_LILITH] = normalize_degrees(set.longitude[OBJECT_NODE] + 180.0);
+            set.velocity[OBJECT_NODE] = set.velocity[OBJECT_LILITH] = MEAN_NODE_VELOCITY;
+            set.velocity[OBJECT_MOON] = MEAN_MOON_VELOCITY;
         }
 
         // Part of Fortune: Ascendant plus Moon minus Sun, reversed at night
         // (Sun below the horizon) unless the night rule says otherwise.
-        double d = set.longitude[OBJ_MOON] - set.longitude[OBJ_SUN];
+        double d = set.longitude[OBJECT_MOON] - set.longitude[OBJECT_SUN];
         bool night = settings.night_parts_mode == -1 ||
-                     (settings.night_parts_mode == 0 && house_of(set.longitude[OBJ_SUN]) <= 6);
+                     (settings.night_parts_mode == 0 && house_of(set.longitude[OBJECT_SUN]) <= 6);
         if (night) d = -d;
-        set.longitude[OBJ_FORTUNE] = normalize_degrees(ascendant + d);
-        set.longitude[OBJ_VERTEX] = vertex;
-        set.longitude[OBJ_EAST_POINT] = compute_east_point();
+        set.longitude[OBJECT_FORTUNE] = normalize_degrees(ascendant + d);
+        set.longitude[OBJECT_VERTEX] = vertex;
+        set.longitude[OBJECT_EAST_POINT] = compute_east_point();
 
-        for (int i = 1; i <= SIGN_COUNT; ++i) set.longitude[OBJ_ASCENDANT - 1 + i] = set.cusp[i];
+        for (int i = 1; i <= SIGN_COUNT; ++i) set.longitude[OBJECT_ASCENDANT - 1 + i] = set.cusp[i];
         if (!settings.cusps_as_house_positions) {
-            set.longitude[OBJ_ASCENDANT] = ascendant;
-            set.longitude[OBJ_MIDHEAVEN] = midheaven;
-            set.longitude[OBJ_DESCENDANT] = normalize_degrees(ascendant + 180.0);
-            set.longitude[OBJ_NADIR] = normalize_degrees(midheaven + 180.0);
+            set.longitude[OBJECT_ASCENDANT] = ascendant;
+            set.longitude[OBJECT_MIDHEAVEN] = midheaven;
+            set.longitude[OBJECT_DESCENDANT] = normalize_degrees(ascendant + 180.0);
+            set.longitude[OBJECT_NADIR] = normalize_degrees(midheaven + 180.0);
         }
         // The points turn with the Earth: one turn a day.
-        for (int i = OBJ_FORTUNE; i <= OBJ_LAST_CUSP; ++i) set.velocity[i] = TWO_PI;
+        for (int i = OBJECT_FORTUNE; i <= OBJECT_LAST_CUSP; ++i) set.velocity[i] = TWO_PI;
     }
 
     // Stars precess from the catalogue; a sidereal chart keeps them fixed.
@@ -333,7 +317,12 @@ double cast_chart() {
         else
             compute_stars(settings.sidereal ? 0.0 : -s);
     }
+    chart = saved;
+    return julian_centuries;
+}
 
+void apply_display_transforms() {
+    PositionSet& set = current_set();
     if (settings.right_ascension) {
         for (int i = 0; i < OBJECT_COUNT; ++i) {
             if (object_restricted[i]) continue;
@@ -386,7 +375,28 @@ double cast_chart() {
         for (int i = 0; i < OBJECT_COUNT; ++i) set.longitude[i] = navamsa_position(set.longitude[i]);
         place_all_in_houses();
     }
+}
 
-    chart = saved;
-    return julian_centuries;
+double cast_chart() {
+    const double centuries = cast_positions();
+    apply_display_transforms();
+    return centuries;
+}
+
+double cast_chart_into(const ChartRecord& chart, int set) {
+    chart_slots[SLOT_CURRENT] = chart;
+    const double centuries = cast_chart();
+    if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
+    return centuries;
+}
+
+bool restore_main_chart() {
+    if (chart_slots[SLOT_MAIN].month == NO_TIME_SPACE) return false;
+    chart_slots[SLOT_CURRENT] = chart_slots[SLOT_MAIN];
+    return true;
+}
+
+double recast_main_chart() {
+    chart_slots[SLOT_CURRENT] = chart_slots[SLOT_MAIN];
+    return cast_chart();
 }

@@ -7,6 +7,24 @@
 // replaced for good by the longitude's zone. Allocates nothing and prints
 // nothing, apart from the house-system warning beyond the polar circles.
 double cast_chart();
+// The two halves of cast_chart. cast_positions: time, angles, houses,
+// planets, points and stars into set 0, with slot 0 left as it was; returns
+// julian_centuries. apply_display_transforms: right ascension, solar arc,
+// harmonic, the object on an angle, forced positions, the house of every
+// object, flipped houses, decans and navamsas. A search whose display needs
+// none of the transforms may cast the positions alone.
+double cast_positions();
+void apply_display_transforms();
+
+// Borrowing slot 0. cast_chart_into loads slot 0 with chart (which may be
+// slot 0 itself), casts it and copies position set 0 into set; returns
+// julian_centuries. restore_main_chart puts the main chart back into slot 0
+// unless it has no time and space (a chart given by its positions); returns
+// whether it did. recast_main_chart puts it back and casts it again.
+struct ChartRecord;
+double cast_chart_into(const ChartRecord& chart, int set);
+bool restore_main_chart();
+double recast_main_chart();
 
 // ---- The steps of the cast (they expect slot 0 in its converted form) ----
 

@@ -7,7 +7,7 @@
 #include "calc/cast.h"
 #include "data/charts.h"
 #include "data/tables.h"
-#include "textout/console.h"
+#include "io/messages.h"
 
 namespace {
 

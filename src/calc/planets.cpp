@@ -19,9 +19,6 @@ constexpr double LIGHT_DAYS_PER_AU = 0.0057756;
 // centuries, and Chiron's runs past 1 some 13000 years out, where an ellipse
 // no longer exists; the orbit is then kept as the narrowest ellipse.
 constexpr double MAX_ECCENTRICITY = 0.999999;
-// Fixed obliquity (23.4457889 degrees, radians) of the star catalogue and its
-// offset from the tropical zodiac of the catalogue epoch, degrees.
-constexpr double CATALOGUE_OBLIQUITY = 0.4092062118580066;
 constexpr double CATALOGUE_ZODIAC_SHIFT = 24.736467;
 // General precession, 49.85 arc-seconds a year, in radians per day.
 constexpr double STAR_VELOCITY = 6.616316861137879e-07;

@@ -6,15 +6,16 @@
 #include <string>
 
 #include "calc/angles.h"
+#include "chartio/chart_checks.h"
 #include "data/charts.h"
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/chart_switches.h"
-#include "frame/cmdfile.h"
-#include "frame/cycle.h"
-#include "frame/parse.h"
-#include "textout/console.h"
-#include "textout/format.h"
+#include "io/console.h"
+#include "io/input.h"
+#include "io/messages.h"
+#include "io/parse.h"
+#include "io/strings.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ class WordReader {
   std::FILE* file_;
 };
 
-// Asks the chart questions; every answer goes into slot 0 at once.
+}  // namespace
+
 void enter_chart_interactively() {
   std::FILE* saved_out = text_out;
   text_out = stdout;
@@ -141,13 +143,6 @@ void enter_chart_interactively() {
   text_out = saved_out;
 }
 
-// An old-style file's time, without the margin the switches keep below 60
-// minutes: the two decimals written for a time such as 12.597 read "12.60".
-bool valid_time(double t) {
-  double a = std::fabs(t);
-  return t > -2.0 && t < 24.0 && a - std::floor(a) < 0.60;
-}
-
 // Month, day and year as three numbers, then time, zone, longitude and
 // latitude; the daylight offset is part of the zone.
 bool read_old_chart_info(std::FILE* file) {
@@ -171,7 +166,7 @@ bool read_old_chart_info(std::FILE* file) {
   complete = complete && reader.real(latitude);
   if (complete) chart.latitude = latitude;
   bool valid = complete && valid_month(chart.month) && valid_year(chart.year) &&
-               valid_day(chart.day, chart.month, chart.year) && valid_time(chart.time) &&
+               valid_day(chart.day, chart.month, chart.year) && valid_file_time(chart.time) &&
                valid_offset(chart.zone) && valid_longitude(chart.longitude) &&
                valid_latitude(chart.latitude);
   if (!valid) {
@@ -183,6 +178,8 @@ bool read_old_chart_info(std::FILE* file) {
 
 // An old-style longitude: a word, then degrees within the sign, sign number
 // and minutes.
+namespace {
+
 bool read_old_longitude(WordReader& reader, double& longitude) {
   std::string word;
   double degrees = 0.0, sign = 0.0, minutes = 0.0;
@@ -208,15 +205,17 @@ bool read_old_position(WordReader& reader, PositionSet& set, int object) {
   return true;
 }
 
+}  // namespace
+
 void read_old_positions(std::FILE* file) {
   chart_slots[SLOT_CURRENT].month = NO_TIME_SPACE;
   PositionSet& set = position_sets[SET_CURRENT];
   WordReader reader(file);
   bool more = true;
-  for (int o = 1; o <= 15 && more; ++o) more = read_old_position(reader, set, o);
+  for (int o = OBJECT_SUN; o <= OBJECT_VESTA && more; ++o) more = read_old_position(reader, set, o);
   // The file's Node, Fortune, Midheaven, Ascendant and Vertex land in these
   // slots and are moved to their objects below.
-  for (int o : {16, 18, 17, 20, 19}) {
+  for (int o : {OBJECT_NODE, OBJECT_FORTUNE, OBJECT_LILITH, OBJECT_EAST_POINT, OBJECT_VERTEX}) {
     if (!more) break;
     more = read_old_position(reader, set, o);
   }
@@ -226,62 +225,21 @@ void read_old_positions(std::FILE* file) {
     // "H" opens the cusps; anything else is the first letter of a Uranian.
     if (ch == EOF) more = false;
     if (more && ch != 'H')
-      for (int o = 33; o <= 40 && more; ++o) more = read_old_position(reader, set, o);
+      for (int o = OBJECT_FIRST_URANIAN; o <= OBJECT_LAST_URANIAN && more; ++o) more = read_old_position(reader, set, o);
   }
   for (int c = 1; c <= 6 && more; ++c) {
     more = read_old_longitude(reader, set.cusp[c]);
     if (!more) break;
     set.cusp[c + 6] = normalize_degrees(set.cusp[c] + 180.0);
   }
-  for (int c = 1; c <= 12; ++c) set.longitude[20 + c] = set.cusp[c];
-  set.longitude[30] = set.longitude[17];
-  set.longitude[24] = normalize_degrees(set.longitude[17] + 180.0);
-  set.longitude[21] = set.longitude[20];
-  set.longitude[27] = normalize_degrees(set.longitude[20] + 180.0);
-  // Slot 17 becomes the south node, moving with the Node.
-  set.longitude[17] = normalize_degrees(set.longitude[16] + 180.0);
-  set.velocity[17] = set.velocity[16];
-}
-
-}  // namespace
-
-bool read_chart_input(const char* name) {
-  const std::string which = name != nullptr ? name : "";
-  if (which == "nul") {
-    chart_given = true;
-    return true;
-  }
-  if (which == "set") {
-    chart_given = true;
-    chart_slots[SLOT_CURRENT] = chart_slots[SLOT_EVENT];
-    return true;
-  }
-  if (which == "tty") {
-    enter_chart_interactively();
-    chart_given = true;
-    return true;
-  }
-  const FileHandle file{open_data_file(which.c_str(), 1)};
-  if (!file) return false;
-  chart_given = true;
-  int first = std::fgetc(file.get());
-  if (first != EOF) std::ungetc(first, file.get());
-  if (first == '@') {
-    // The words of the file live only as long as its line buffer, so the
-    // names and texts it sets are copied.
-    bool saved_persist = args_persist;
-    args_persist = false;
-    bool accepted = run_command_file(which.c_str(), file.get());
-    args_persist = saved_persist;
-    return accepted;
-  }
-  if (first >= '0' && first <= '9') return read_old_chart_info(file.get());
-  if (first == 'S') {
-    read_old_positions(file.get());
-    return true;
-  }
-  std::string warning =
-      format_string("The chart info file is not in any valid format (character %d).", first);
-  print_warning(warning.c_str());
-  return false;
+  for (int c = 1; c <= 12; ++c) set.longitude[OBJECT_ASCENDANT - 1 + c] = set.cusp[c];
+  // The file's Midheaven came in slot OBJECT_LILITH and its Ascendant in
+  // slot OBJECT_EAST_POINT.
+  set.longitude[OBJECT_MIDHEAVEN] = set.longitude[OBJECT_LILITH];
+  set.longitude[OBJECT_NADIR] = normalize_degrees(set.longitude[OBJECT_LILITH] + 180.0);
+  set.longitude[OBJECT_ASCENDANT] = set.longitude[OBJECT_EAST_POINT];
+  set.longitude[OBJECT_DESCENDANT] = normalize_degrees(set.longitude[OBJECT_EAST_POINT] + 180.0);
+  // Slot OBJECT_LILITH becomes the south node, moving with the Node.
+  set.longitude[OBJECT_LILITH] = normalize_degrees(set.longitude[OBJECT_NODE] + 180.0);
+  set.velocity[OBJECT_LILITH] = set.velocity[OBJECT_NODE];
 }

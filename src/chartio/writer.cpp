@@ -8,10 +8,11 @@
 
 #include "calc/angles.h"
 #include "data/charts.h"
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/chart_switches.h"
-#include "frame/parse.h"
+#include "io/messages.h"
+#include "io/strings.h"
 #include "textout/format.h"
 
 namespace {

@@ -13,6 +13,21 @@
 
 #include "data/tables.h"
 
+// The relationship modes of settings.relationship ("_r" family). The
+// positive modes combine the two charts into one set of positions; the
+// negative ones keep the charts apart (wheels with more rings, transits and
+// progressions to a second chart).
+inline constexpr int RELATION_NONE = 0;          // a single chart
+inline constexpr int RELATION_COMPARISON = 1;    // "_r": synastry of two charts
+inline constexpr int RELATION_COMPOSITE = 2;     // "_rc", "_rc0": midpoints of the positions
+inline constexpr int RELATION_MIDPOINT = 3;      // "_rm", "_rm0": time-space midpoint chart
+inline constexpr int RELATION_DIFFERENCE = 4;    // "_rd": the span between the two dates
+inline constexpr int RELATION_DUAL = -1;         // "_r0", "_r2": two charts kept apart
+inline constexpr int RELATION_TRIPLE = -2;       // "_r3": tri-wheel
+inline constexpr int RELATION_QUADRUPLE = -3;    // "_r4": quad-wheel
+inline constexpr int RELATION_TRANSIT = -4;      // "_rt": the second chart as transits
+inline constexpr int RELATION_PROGRESSED = -5;   // "_rp", "_rp0": the first progressed to the second
+
 struct Settings {
   // Display selections (cycle). The 42 booleans from show_listing to
   // help_meanings are consecutive and are cleared together each cycle.
@@ -75,9 +90,7 @@ struct Settings {
   bool solar_arc = false;          // "_p0", "_dp0", "_tp0", "_rp0": progress by solar arc
   double progression_days = 365.25;  // "_pd": days of real time per progressed year
   bool interpret = false;          // cycle; "_I": print interpretations
-  // cycle; "_r" family: 0 none, 1 comparison, 2 composite, 3 time-space
-  // midpoint, 4 time span, -1 separate charts, -2 tri-wheel, -3 quad-wheel,
-  // -4 second chart transiting, -5 progressed to the second chart.
+  // cycle; "_r" family: one of the RELATION_ modes below.
   int relationship = 0;
   int composite_ratio1 = 1;        // "_rc0", "_rm0": weight of the first chart
   int composite_ratio2 = 1;        // weight of the second chart

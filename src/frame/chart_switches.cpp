@@ -6,46 +6,18 @@
 #include <cstring>
 
 #include "calc/angles.h"
+#include "chartio/chart_checks.h"
 #include "chartio/entry.h"
 #include "data/charts.h"
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/cycle.h"
-#include "frame/parse.h"
+#include "frame/cmdfile.h"
 #include "frame/switches.h"
+#include "io/messages.h"
+#include "io/parse.h"
+#include "io/strings.h"
 #include "textout/format.h"
-
-const char* chart_file_name = nullptr;
-std::vector<const char*> chart_file_words;
-double julian_day_work = 0.0;
-
-bool valid_month(int month) { return month >= 1 && month <= 12; }
-bool valid_year(int year) { return year >= -20000 && year <= 20000; }
-bool valid_day(int day, int month, int year) {
-  // A month outside 1 to 12 (a chart given as positions has month -1) allows
-  // any day a month can have.
-  int last = valid_month(month) ? days_in_month(month, year) : 31;
-  return day >= 1 && day <= last;
-}
-bool valid_offset(double hours) { return hours >= -24.0 && hours <= 24.0; }
-bool valid_longitude(double degrees) { return degrees >= -180.0 && degrees <= 180.0; }
-bool valid_latitude(double degrees) { return degrees >= -90.0 && degrees <= 90.0; }
-
-bool check_date(const ChartRecord& chart, const char* name) {
-  if (!valid_month(chart.month)) {
-    report_out_of_range(chart.month, name);
-    return false;
-  }
-  if (!valid_day(chart.day, chart.month, chart.year)) {
-    report_out_of_range(chart.day, name);
-    return false;
-  }
-  if (!valid_year(chart.year)) {
-    report_out_of_range(chart.year, name);
-    return false;
-  }
-  return true;
-}
 
 namespace {
 
@@ -56,15 +28,6 @@ constexpr long long MAX_DAY_OFFSET = 15000000;
 // A Julian day for "_qj" must stay within the reach of the calendar
 // routines' integer day numbers.
 constexpr double MAX_JULIAN_DAY = 1.0e8;
-
-// A clock time in H.MM: -2 < t < 24 and fewer than 60 minutes. The minutes
-// are compared with a margin far below a second, since 12.60 is stored as
-// 12.5999999999999996 and its fraction would otherwise pass for 59 minutes.
-bool valid_time(double time) {
-  if (!(time > -2.0 && time < 24.0)) return false;
-  double magnitude = std::fabs(time);
-  return magnitude - std::floor(magnitude) < 0.60 - 1.0e-9;
-}
 
 bool is_switch_prefix(char ch) {
   return ch == '-' || ch == '/' || ch == '_' || ch == '=' || ch == ':';
@@ -138,7 +101,7 @@ int process_zone_switch(int remaining, char** words, int position, bool on, bool
     case 't': {
       if (!has_arguments(remaining, 1, "zt")) return -1;
       double time = parse_real_value(words[1], KIND_TIME);
-      if (!valid_time(time)) {
+      if (!valid_switch_time(time)) {
         report_out_of_range(reported_value(time), "zt");
         return -1;
       }
@@ -267,7 +230,7 @@ int process_given_chart(int remaining, char** words, int position) {
   }
   chart_given = true;
   if (!check_date(chart, "q")) return -1;
-  if (!valid_time(chart.time)) {
+  if (!valid_switch_time(chart.time)) {
     report_out_of_range(reported_value(chart.time), "q");
     return -1;
   }
@@ -600,17 +563,17 @@ bool reads_file(const char* name) {
 // "_r" family: relationship charts.
 int process_relationship_switch(int remaining, char** words, int position, bool off) {
   if (off) {
-    settings.relationship = 0;
+    settings.relationship = RELATION_NONE;
     return 0;
   }
   const char* word = words[0];
   char ch1 = word[position + 1];
   char ch2 = ch1 == 0 ? 0 : word[position + 2];
   switch (ch1) {
-    case '1': settings.relationship = 0; return 0;
-    case '2': settings.relationship = -1; return 0;
-    case '3': settings.relationship = -2; return 0;
-    case '4': settings.relationship = -3; return 0;
+    case '1': settings.relationship = RELATION_NONE; return 0;
+    case '2': settings.relationship = RELATION_DUAL; return 0;
+    case '3': settings.relationship = RELATION_TRIPLE; return 0;
+    case '4': settings.relationship = RELATION_QUADRUPLE; return 0;
     default: break;
   }
   bool weighted = (ch1 == 'c' || ch1 == 'm') && ch2 == '0';
@@ -621,16 +584,16 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
     return -1;
   }
   switch (ch1) {
-    case 'c': settings.relationship = 2; break;
-    case 'm': settings.relationship = 3; break;
-    case 'd': settings.relationship = 4; break;
-    case '0': settings.relationship = -1; break;
-    case 't': settings.relationship = -4; break;
+    case 'c': settings.relationship = RELATION_COMPOSITE; break;
+    case 'm': settings.relationship = RELATION_MIDPOINT; break;
+    case 'd': settings.relationship = RELATION_DIFFERENCE; break;
+    case '0': settings.relationship = RELATION_DUAL; break;
+    case 't': settings.relationship = RELATION_TRANSIT; break;
     case 'p':
-      settings.relationship = -5;
+      settings.relationship = RELATION_PROGRESSED;
       settings.solar_arc = ch2 == '0';
       break;
-    default: settings.relationship = 1; break;
+    default: settings.relationship = RELATION_COMPARISON; break;
   }
   // The second chart first, read on top of what the second slot held.
   ChartRecord saved = chart_slots[SLOT_CURRENT];

@@ -2,16 +2,18 @@
 // the program reads.
 #include "frame/cmdfile.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 #include <string>
-#include <system_error>
 
+#include "chartio/entry.h"
+#include "data/charts.h"
+#include "data/run_state.h"
 #include "data/tables.h"
 #include "frame/cycle.h"
-#include "frame/parse.h"
 #include "frame/switches.h"
-#include "textout/console.h"
+#include "io/files.h"
+#include "io/messages.h"
+#include "io/strings.h"
 
 namespace {
 
@@ -24,50 +26,7 @@ constexpr int COMMAND_LINE_LIMIT = 255;
 constexpr int COMMAND_FILE_DEPTH_LIMIT = 32;
 int command_file_depth = 0;
 
-// A directory opens like a file on some systems but reads as an empty one;
-// it is never the data file asked for, so the search goes on past it.
-std::FILE* try_open(const std::string& path, const char* open_mode) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return nullptr;
-  return std::fopen(path.c_str(), open_mode);
-}
-
-// A directory named by an environment variable; empty when it is unset or
-// set to the empty text.
-std::string directory_from(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value != nullptr ? std::string(value) : std::string();
-}
-
 }  // namespace
-
-std::FILE* open_data_file(const char* name, int mode) {
-  if (name == nullptr) return nullptr;
-  const char* const open_mode = mode == 2 ? "rb" : "r";
-  std::FILE* file = try_open(name, open_mode);
-
-  // The data directories: the versioned variable first ("ZDVN5.40"), then the
-  // program's name, then its short name.
-  const std::string versioned = std::string("ZDVN") + PROGRAM_VERSION;
-  const char* const variables[] = {versioned.c_str(), "ZODIVANE", "ZDVN"};
-  for (const char* variable : variables) {
-    if (file != nullptr) break;
-    const std::string directory = directory_from(variable);
-    if (!directory.empty()) file = try_open(directory + '/' + name, open_mode);
-  }
-
-  // The default directory "~/zodivane" lies in the user's home; without HOME
-  // there is no home to look in.
-  if (file == nullptr) {
-    const std::string home = directory_from("HOME");
-    if (!home.empty()) file = try_open(home + "/zodivane/" + name, open_mode);
-  }
-
-  if (file == nullptr && mode == 1) {
-    report_error((std::string("File '") + name + "' not found.").c_str());
-  }
-  return file;
-}
 
 bool run_command_file(const char* name, std::FILE* stream) {
   if (name == nullptr) name = "";
@@ -121,4 +80,45 @@ bool run_command_file(const char* name, std::FILE* stream) {
   --command_file_depth;
   args_persist = persist_was;
   return accepted;
+}
+
+bool read_chart_input(const char* name) {
+  const std::string which = name != nullptr ? name : "";
+  if (which == "nul") {
+    chart_given = true;
+    return true;
+  }
+  if (which == "set") {
+    chart_given = true;
+    chart_slots[SLOT_CURRENT] = chart_slots[SLOT_EVENT];
+    return true;
+  }
+  if (which == "tty") {
+    enter_chart_interactively();
+    chart_given = true;
+    return true;
+  }
+  const FileHandle file{open_data_file(which.c_str(), 1)};
+  if (!file) return false;
+  chart_given = true;
+  int first = std::fgetc(file.get());
+  if (first != EOF) std::ungetc(first, file.get());
+  if (first == '@') {
+    // The words of the file live only as long as its line buffer, so the
+    // names and texts it sets are copied.
+    bool saved_persist = args_persist;
+    args_persist = false;
+    bool accepted = run_command_file(which.c_str(), file.get());
+    args_persist = saved_persist;
+    return accepted;
+  }
+  if (first >= '0' && first <= '9') return read_old_chart_info(file.get());
+  if (first == 'S') {
+    read_old_positions(file.get());
+    return true;
+  }
+  std::string warning =
+      format_string("The chart info file is not in any valid format (character %d).", first);
+  print_warning(warning.c_str());
+  return false;
 }

@@ -1,20 +1,12 @@
-// Command files and the search for data files.
+// Command files, and reading chart input through them.
 #pragma once
 
 #include <cstdio>
-#include <memory>
 
-// Closes an owned file on every way out of its owner. A file whose close
-// must be checked (an output) is released and closed by hand instead.
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opens name through the data-file search: the name as given, then in the
-// directories named by "ZDVN5.40", "ZODIVANE" and "ZDVN", then in
-// "~/zodivane". Mode 0 reads text silently, 1 reads text and reports a file
-// not found, 2 reads binary silently. Returns null when nothing was found.
-std::FILE* open_data_file(const char* name, int mode);
 // Runs every line of a command file as switches; true when all were accepted.
 bool run_command_file(const char* name, std::FILE* stream);
+// Reads a chart: name is "tty" (the questions), "nul" (none needed), "set"
+// (the chart of the last action or event) or a file name, of a current-style
+// chart file (a command file) or an old-style one; true when a chart was
+// obtained.
+bool read_chart_input(const char* name);

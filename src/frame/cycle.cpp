@@ -16,23 +16,19 @@
 #include "chartio/entry.h"
 #include "chartio/writer.h"
 #include "data/charts.h"
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/parse.h"
+#include "frame/cmdfile.h"
 #include "frame/switches.h"
 #include "graphics/pipeline.h"
 #include "help/reference.h"
 #include "interpret/phrases.h"
+#include "io/console.h"
+#include "io/input.h"
+#include "io/messages.h"
 #include "textcharts/dispatch.h"
-#include "textout/console.h"
 
-const char* program_path = PROGRAM_NAME;
-bool args_persist = false;
-bool text_printed = false;
-bool chart_given = false;
-bool progressed_search = false;
-const char* redirect_file_name = nullptr;
-std::array<const char*, MACRO_COUNT> macro_table{};
 
 namespace {
 
@@ -125,14 +121,14 @@ void run_action() {
                        chart.day, chart.year);
   }
 
-  if (settings.relationship == 0) {
+  if (settings.relationship == RELATION_NONE) {
     // A failed chart entry ends the action; the redirect file is still
     // closed and the grid given back, so that the next cycle starts clean.
     if (!chart_given && !read_chart_input("tty")) {
       finish_action();
       return;
     }
-    cast_chart();
+    cast_chart_into(chart_slots[SLOT_CURRENT], SET_CURRENT);
     chart_slots[SLOT_MAIN] = chart_slots[SLOT_CURRENT];
   } else {
     cast_relationship_charts();
@@ -154,7 +150,7 @@ void reset_cycle_state() {
   settings.progress = false;
   settings.interpret = false;
   settings.day_offset = 0;
-  settings.relationship = 0;
+  settings.relationship = RELATION_NONE;
   redirect_file_name = nullptr;
 
   settings.show_listing = false;
@@ -201,35 +197,6 @@ void reset_cycle_state() {
   settings.help_constellations = false;
   settings.help_planets = false;
   settings.help_meanings = false;
-}
-
-void leave_program(int code) {
-  // The last words never stop at the scrolling prompt: nothing is read any
-  // more, and end of input at that prompt is what may have brought us here.
-  settings.page_rows = 0;
-  if (code == 2) {
-    text_out = stdout;
-    set_text_color(15);  // White
-    print_formatted("\n%s %s exited.\n", PROGRAM_NAME, PROGRAM_VERSION);
-  }
-  if (settings.ansi_color) print_formatted("%c[0m", 27);
-  int status = code < 0 ? -code : code;
-  // Displays that never reached standard output (a full disk behind a shell
-  // redirection) are a failure, not a normal end.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    std::fprintf(stderr, "%s: Standard output can not be written completely.\n", PROGRAM_NAME);
-    if (status == 0) status = 1;
-  }
-  std::exit(status);
-}
-
-void exit_program(int code) {
-  if (settings.no_exit) return;
-  // An error inside the prompt loop ends the cycle, not the program.
-  if (code == -1 && settings.prompt_loop) {
-    return;
-  }
-  leave_program(code);
 }
 
 int prompt_command_line(char* line, char** words) {
@@ -296,7 +263,7 @@ bool run_switch_string(const char* text) {
     macro_run_abandoned = true;
     return false;
   }
-  if (chart_slots[SLOT_MAIN].month != NO_TIME_SPACE) chart_slots[SLOT_CURRENT] = chart_slots[SLOT_MAIN];
+  restore_main_chart();
   // The working copy is sized to the macro, so a text of any length runs
   // whole. It is reused by the next macro, so texts kept from it are copied.
   std::vector<char> line(text, text + std::strlen(text) + 1);

@@ -2,12 +2,14 @@
 
 #include <cctype>
 
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/cycle.h"
-#include "frame/parse.h"
 #include "frame/switches.h"
 #include "graphics/canvas.h"
+#include "io/messages.h"
+#include "io/parse.h"
+#include "io/strings.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The program: a sequence of cycles, each a line of switches and the action
 // that follows it. The first line is the command line; with the prompt
 // switches on, later lines are typed at the program's own prompt.
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "frame/cycle.h"
-#include "frame/parse.h"
 #include "frame/switches.h"
-#include "textout/console.h"
+#include "io/console.h"
+#include "io/exit.h"
+#include "io/parse.h"
 
 namespace {
 

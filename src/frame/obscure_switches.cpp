@@ -15,9 +15,11 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/parse.h"
 #include "frame/switches.h"
 #include "interpret/phrases.h"
+#include "io/messages.h"
+#include "io/parse.h"
+#include "io/strings.h"
 
 namespace {
 

@@ -7,15 +7,19 @@
 #include <cstring>
 
 #include "calc/angles.h"
+#include "chartio/chart_checks.h"
 #include "data/charts.h"
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "frame/chart_switches.h"
 #include "frame/cycle.h"
 #include "frame/graphics_switches.h"
 #include "frame/obscure_switches.h"
-#include "frame/parse.h"
+#include "io/exit.h"
+#include "io/messages.h"
+#include "io/parse.h"
+#include "io/strings.h"
 
-bool return_search = false;
 
 namespace {
 

@@ -5,10 +5,6 @@
 // Processes words 1..count-1; returns true when every switch was accepted.
 bool process_switches(int count, char** words);
 
-// Set by the progressed and return forms of "_dp", "_t" and "_T"; never
-// cleared during the run.
-extern bool return_search;
-
 // Helpers shared by the switch processors.
 
 // Whether count argument words follow the switch word (remaining counts the

@@ -6,9 +6,9 @@
 
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/parse.h"
 #include "graphics/canvas.h"
 #include "graphics/glyph_tables.h"
+#include "io/messages.h"
 
 int turtle_x = 0;
 int turtle_y = 0;

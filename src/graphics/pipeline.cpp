@@ -9,12 +9,15 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/cmdfile.h"
-#include "frame/parse.h"
 #include "graphics/bmp.h"
 #include "graphics/canvas.h"
 #include "graphics/glyphs.h"
-#include "textout/console.h"
+#include "io/console.h"
+#include "io/files.h"
+#include "io/input.h"
+#include "io/messages.h"
+#include "io/parse.h"
+#include "io/strings.h"
 #include "textout/format.h"
 
 namespace {
@@ -50,27 +53,14 @@ bool wheel_kind(int kind) {
 std::string chart_info_text() {
   const ChartRecord& chart = chart_slots[SLOT_MAIN];
   if (chart.month == NO_TIME_SPACE) return "(No time or space)";
-  if (settings.relationship == 2) return "(Composite)";
+  if (settings.relationship == RELATION_COMPOSITE) return "(Composite)";
   int saved_chars = settings.ansi_chars;
   // The graphic font's degree figure; system fonts of other output kinds
   // would want plain characters instead.
   settings.ansi_chars =
       (settings.system_fonts != 0 && (settings.postscript_output || settings.metafile_output)) ? 0 : 2;
-  // The date and weekday of the day the moment falls in, as in the chart
-  // header: -1:30 on 1 January is 10:30pm of 31 December.
-  int month = chart.month, day = chart.day, year = chart.year;
-  double clock = chart.time;
-  move_time_into_day(month, day, year, clock);
-  int weekday = day_of_week(month, day, year);
-  const char* day_name = (weekday >= 0 && weekday < 7) ? weekday_names[static_cast<std::size_t>(weekday)] : "???";
-  char daylight = chart.daylight == 0.0 ? 'S' : (chart.daylight == 1.0 ? 'D' : 'A');
-  std::string date = format_date(month, day, year, 2);
-  std::string time = format_time(clock);
-  std::string zone = format_zone(chart.zone);
-  std::string place = format_location(chart.longitude, chart.latitude);
+  std::string text = format_chart_moment(chart, 2, true) + " " + format_location(chart.longitude, chart.latitude);
   settings.ansi_chars = saved_chars;
-  std::string text(day_name, std::min<std::size_t>(3, std::char_traits<char>::length(day_name)));
-  text += " " + date + " " + time + " (" + daylight + "T " + zone + " GMT) " + place;
   return text;
 }
 
@@ -98,7 +88,7 @@ bool run_graphics() {
 
   int width = settings.canvas_width, height = settings.canvas_height;
   int s = canvas.glyph_scale;
-  bool comparison = settings.relationship <= -1;
+  bool comparison = settings.relationship <= RELATION_DUAL;
   if (run_kind == GRAPHIC_GRID) {
     // A comparison grid asked for midpoints only shows midpoints in its cells.
     if (comparison && settings.show_midpoints && !settings.show_aspects) settings.grid_configurations = true;

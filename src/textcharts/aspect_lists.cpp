@@ -15,7 +15,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "interpret/interpret.h"
-#include "textout/console.h"
+#include "io/console.h"
 #include "textout/format.h"
 
 namespace {

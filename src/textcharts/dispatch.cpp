@@ -3,15 +3,14 @@
 #include "calc/angles.h"
 #include "calc/aspects.h"
 #include "data/charts.h"
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/cycle.h"
+#include "io/console.h"
 #include "textcharts/aspect_lists.h"
 #include "textcharts/grid.h"
 #include "textcharts/listing.h"
 #include "textcharts/wheel.h"
-#include "textout/console.h"
-#include "textout/format.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ void print_text_charts(bool progressed) {
   bool shown = false;
 
   if (settings.show_listing) {
-    if (settings.relationship > 3) {
+    if (settings.relationship == RELATION_DIFFERENCE) {
       // The date difference display comes with the comparison displays.
     } else {
       separate_display();
@@ -57,7 +56,7 @@ void print_text_charts(bool progressed) {
   }
 
   if (settings.show_grid) {
-    if (settings.relationship >= 0) {
+    if (settings.relationship >= RELATION_NONE) {
       separate_display();
       bool was_ignoring = false;
       if (!build_full_grid(was_ignoring)) return;
@@ -75,7 +74,7 @@ void print_text_charts(bool progressed) {
   }
 
   if (settings.show_aspects) {
-    if (settings.relationship >= 0) {
+    if (settings.relationship >= RELATION_NONE) {
       separate_display();
       if (!grid_current) {
         grid_current = true;
@@ -89,7 +88,7 @@ void print_text_charts(bool progressed) {
   }
 
   if (settings.show_midpoints) {
-    if (settings.relationship >= 0) {
+    if (settings.relationship >= RELATION_NONE) {
       separate_display();
       if (!grid_current && !build_aspect_grid(false)) return;
       print_midpoint_list();
@@ -115,37 +114,4 @@ void print_text_charts(bool progressed) {
     print_text_charts(progressed);
     text_printed = true;
   }
-}
-
-void print_chart_header() {
-  const ChartRecord& chart = chart_slots[SLOT_MAIN];
-  // Any non-empty text counts as present, a UTF-8 name such as "Ödön" too.
-  bool has_name = chart.name[0] != '\0';
-  bool has_location = chart.location[0] != '\0';
-  set_text_color(15);
-  print_formatted("%s %s chart ", PROGRAM_NAME, PROGRAM_VERSION);
-  if (chart.month == -1) {
-    print_text("(No time or space)\n");
-    return;
-  }
-  if (settings.relationship == 2) {
-    print_text("(Composite)\n");
-    return;
-  }
-  print_formatted("for %s%s", chart.name, has_name ? "\n" : "");
-  // The clock shows the time on the 24-hour day, so the date and weekday
-  // are those of the day the moment falls in: -1:30 on 1 January is 10:30pm
-  // of 31 December.
-  int month = chart.month, day = chart.day, year = chart.year;
-  double time = chart.time;
-  move_time_into_day(month, day, year, time);
-  int weekday = day_of_week(month, day, year);
-  if (weekday < 0 || weekday > 6) weekday = 0;
-  const char* day_name = weekday_names[weekday];
-  char standard = chart.daylight == 0.0 ? 'S' : (chart.daylight == 1.0 ? 'D' : 'A');
-  print_formatted("%c%c%c %s %s (%cT %s GMT)", day_name[0], day_name[1], day_name[2],
-                  format_date(month, day, year, 3), format_time(time),
-                  standard, format_zone(chart.zone));
-  print_formatted("%c%s%s%s\n", has_location && !has_name ? '\n' : ' ', chart.location,
-                  has_location ? " " : "", format_location(chart.longitude, chart.latitude));
 }

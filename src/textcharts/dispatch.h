@@ -1,5 +1,4 @@
-// The text chart dispatcher and the chart header.
+// The text chart dispatcher.
 #pragma once
 
 void print_text_charts(bool progressed);
-void print_chart_header();

@@ -4,12 +4,13 @@
 
 #include "calc/angles.h"
 #include "calc/cast.h"
+#include "calc/summary.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "interpret/interpret.h"
-#include "textcharts/dispatch.h"
-#include "textout/console.h"
+#include "io/console.h"
+#include "textcharts/header.h"
 #include "textout/format.h"
 
 namespace {
@@ -157,36 +158,6 @@ void print_star_rows(bool wide) {
 }
 
 }  // namespace
-
-void summarize_chart(ChartSummary& summary) {
-  summary = ChartSummary{};
-  const PositionSet& set = position_sets[SET_CURRENT];
-  for (int i = 0; i < OBJECT_COUNT; ++i) {
-    if (left_out(i)) continue;
-    int sign = sign_of_longitude(set.longitude[i]);
-    int element = (sign - 1) % 4;
-    int mode = (sign - 1) % 3;
-    ++summary.total;
-    ++summary.sign_count[sign - 1];
-    ++summary.element_mode[element][mode];
-    ++summary.element_count[element];
-    ++summary.mode_count[mode];
-    if (sign % 2 == 1) ++summary.yang;
-    if (sign <= 6) ++summary.north_signs;
-    // The cusps have a sign but do not fall in a house.
-    if (is_cusp(i)) continue;
-    int house = safe_house(set.house[i]);
-    ++summary.house_total;
-    ++summary.house_count[house - 1];
-    ++summary.house_mode_count[(house - 1) % 3];
-    if (house > 6) ++summary.upper_houses;
-    if (house <= 3 || house > 9) ++summary.east_houses;
-  }
-  summary.yin = summary.total - summary.yang;
-  summary.south_signs = summary.total - summary.north_signs;
-  summary.west_houses = summary.house_total - summary.east_houses;
-  summary.lower_houses = summary.house_total - summary.upper_houses;
-}
 
 void print_listing() {
   ChartSummary summary;

@@ -14,7 +14,8 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "interpret/interpret.h"
-#include "textout/console.h"
+#include "io/console.h"
+#include "io/strings.h"
 #include "textout/format.h"
 
 namespace {
@@ -247,15 +248,7 @@ void print_wheel_center_line(int n) {
       text = chart.name;
       break;
     case 2: {
-      // The clock shows the time on the 24-hour day, so the date and weekday
-      // are those of the day the moment falls in, as in the chart header.
-      int month = chart.month, day = chart.day, year = chart.year;
-      double time = chart.time;
-      move_time_into_day(month, day, year, time);
-      std::string date = format_date(month, day, year, 2);
-      int weekday = day_of_week(month, day, year);
-      if (weekday < 0 || weekday > 6) weekday = 0;
-      text = format_string("%-3.3s %s %s", weekday_names[weekday], date.c_str(), format_time(time));
+      text = format_chart_moment(chart, 2, false);
       break;
     }
     case 3:

@@ -6,9 +6,11 @@
 #include <cstdlib>
 
 #include "calc/angles.h"
+#include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "textout/console.h"
+#include "io/console.h"
+#include "io/strings.h"
 
 bool show_seconds = false;
 
@@ -251,24 +253,18 @@ void move_time_into_day(int& month, int& day, int& year, double& time) {
   time = decimal_to_hm(hours);
 }
 
-std::string format_string_list(const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  const int size = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text;
-  if (size > 0) {
-    text.assign(static_cast<std::size_t>(size) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(static_cast<std::size_t>(size));
+std::string format_chart_moment(const ChartRecord& chart, int date_style, bool with_zone) {
+  int month = chart.month, day = chart.day, year = chart.year;
+  double time = chart.time;
+  move_time_into_day(month, day, year, time);
+  const int weekday = day_of_week(month, day, year);
+  const char* day_name = weekday >= 0 && weekday <= 6 ? weekday_names[static_cast<std::size_t>(weekday)] : "???";
+  std::string text = format_string("%-3.3s %s", day_name, format_date(month, day, year, date_style));
+  text += ' ';
+  text += format_time(time);
+  if (with_zone) {
+    const char standard = chart.daylight == 0.0 ? 'S' : (chart.daylight == 1.0 ? 'D' : 'A');
+    text += format_string(" (%cT %s GMT)", standard, format_zone(chart.zone));
   }
-  return text;
-}
-
-std::string format_string(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string text = format_string_list(format, args);
-  va_end(args);
   return text;
 }

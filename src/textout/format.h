@@ -44,7 +44,11 @@ const char* format_location(double longitude, double latitude);
 // time (H.MM) are changed in place.
 void move_time_into_day(int& month, int& day, int& year, double& time);
 
-// printf-style formatting into a string of any length.
-std::string format_string(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// The same for an argument list already started; args is used up.
-std::string format_string_list(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
+struct ChartRecord;
+// The moment of chart as headers and information lines show it: the first
+// three letters of the weekday ("???" for a date that has none), the date in
+// format_date's style date_style and the clock time, all of the day the
+// moment falls in (-1:30 on 1 January is 10:30pm of 31 December); then, with
+// with_zone, " (ST -5:00 GMT)", with D for daylight time and A for any other
+// daylight offset. "Sun 1/8/1995  6:30pm (ST -5:00 GMT)".
+std::string format_chart_moment(const ChartRecord& chart, int date_style, bool with_zone);

@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/child_process.h"
+#include "support/child_process.h"
 #include "frame/cmdfile.h"
+#include "io/files.h"
 #include "support/run_program.h"
 
 namespace {

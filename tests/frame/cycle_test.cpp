@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "data/charts.h"
+#include "data/run_state.h"
 #include "data/settings.h"
-#include "frame/child_process.h"
+#include "support/child_process.h"
 #include "frame/cycle.h"
-#include "frame/parse.h"
 #include "interpret/phrases.h"
+#include "io/console.h"
+#include "io/exit.h"
 #include "support/run_program.h"
-#include "textout/console.h"
 
 namespace {
 

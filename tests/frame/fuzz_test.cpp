@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "data/run_state.h"
 #include "data/settings.h"
-#include "frame/child_process.h"
+#include "support/child_process.h"
 #include "frame/cmdfile.h"
 #include "frame/cycle.h"
 #include "frame/switches.h"

@@ -13,10 +13,9 @@
 
 #include "calc/orbital_elements.h"
 #include "data/charts.h"
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "frame/chart_switches.h"
-#include "frame/cycle.h"
 #include "frame/switches.h"
 #include "interpret/phrases.h"
 

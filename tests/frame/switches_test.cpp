@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/parse.h"
+#include "data/run_state.h"
 #include "frame/switches_fixture.h"
+#include "io/parse.h"
 #include "support/run_program.h"
 #include "textout/format.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "textout/console.h"
+#include "io/console.h"
 
 namespace testsupport {
 

@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "calc/aspects.h"
-#include "support/printed_text.h"
-#include "support/run_program.h"
-#include "support/saved_chart_state.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "textout/console.h"
-#include "textout/format.h"
+#include "support/printed_text.h"
+#include "support/run_program.h"
+#include "support/saved_chart_state.h"
 
 class AspectDisplayTest : public ::testing::Test {
  public:

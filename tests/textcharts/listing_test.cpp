@@ -1,7 +1,6 @@
 // The standard listing and the chart header on hand-made position sets.
 // The expected rows under data/ were worked out from the row formats by
 // data/listing_model.py, a separate model of the layout.
-#include "textcharts/listing.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +11,16 @@
 
 #include "calc/angles.h"
 #include "calc/cast.h"
+#include "calc/summary.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "textcharts/dispatch.h"
-#include "textout/console.h"
-#include "textout/format.h"
-#include "support/run_program.h"
 #include "support/printed_text.h"
+#include "support/run_program.h"
+#include "textcharts/header.h"
+#include "textcharts/listing.h"
 #include "textcharts/listing_fixture.h"
+#include "textout/format.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 // The formatters against hand-worked values: every carry, pad and separator.
-#include "textout/format.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "support/printed_text.h"
-#include "textout/console.h"
+#include "textout/format.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
 // The paged console writer. Every display character passes through
 // print_text, which keeps the column and line counts that clipping and the
 // scrolling pause depend on.
-#include "textout/console.h"
+#include "io/console.h"
 
 #include <cstdarg>
 #include <string>
 
 #include "data/settings.h"
-#include "frame/cycle.h"
-#include "frame/parse.h"
-#include "textout/format.h"
+#include "io/exit.h"
+#include "io/input.h"
+#include "io/parse.h"
+#include "io/strings.h"
 
 std::FILE* text_out = stdout;
 int text_column = 0;
@@ -110,16 +111,4 @@ void set_text_color(int color) {
     print_formatted("%c[%c;%dm", 27, color > 7 ? '1' : '0', 30 + (color & 7));
   }
   text_column = saved_column;
-}
-
-void print_notice(const char* text) {
-  set_text_color(11);  // Yellow
-  std::fprintf(stderr, "%s\n", text);
-  set_text_color(-1);
-}
-
-void print_warning(const char* text) {
-  set_text_color(9);  // Red
-  std::fprintf(stderr, "%s\n", text);
-  set_text_color(-1);
 }

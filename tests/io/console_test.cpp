@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/settings.h"
-#include "frame/child_process.h"
-#include "frame/cycle.h"
-#include "textout/console.h"
+#include "support/child_process.h"
+#include "io/console.h"
+#include "io/messages.h"
 
 namespace {
 

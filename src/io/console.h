@@ -15,5 +15,3 @@ void print_char(int ch);
 void print_char_repeated(int ch, int count);
 void print_to_screen(const char* text);
 void set_text_color(int color);
-void print_notice(const char* text);
-void print_warning(const char* text);

@@ -1,23 +1,16 @@
-// The value parsers, the question routines, the error reports and the two
-// string helpers.
-#include "frame/parse.h"
+// The value parsers: numbers, names and the texts of dates, times, zones and
+// places as switches and prompts give them.
+#include "io/parse.h"
 
-#include <cstdio>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <iterator>
-#include <new>
 #include <string>
 
-#include "data/settings.h"
 #include "data/tables.h"
-#include "frame/cycle.h"
-#include "textout/console.h"
-#include "textout/format.h"
 
 namespace {
 
@@ -95,13 +88,6 @@ int leading_int(const std::string& text) {
   if (value > INT_TEXT_LIMIT) return static_cast<int>(INT_TEXT_LIMIT);
   if (value < -INT_TEXT_LIMIT) return static_cast<int>(-INT_TEXT_LIMIT);
   return value;
-}
-
-// Names and locations kept for the rest of the run. A deque never moves its
-// elements, so the texts handed out stay where they are.
-std::deque<std::string>& kept_strings() {
-  static std::deque<std::string> strings;
-  return strings;
 }
 
 }  // namespace
@@ -210,116 +196,4 @@ double parse_real_value(const char* text, int kind) {
     }
   }
   return value;
-}
-
-void read_input_line(const char* prompt, char* buffer) {
-  std::FILE* const saved = text_out;
-  text_out = stdout;
-  print_text(prompt);
-  set_text_color(11);  // Yellow
-  print_text(" > ");
-  set_text_color(-1);
-  std::fflush(stdout);
-  // At most 254 characters are kept; the rest of a longer line is read and
-  // dropped, so that it is not taken for the answer to the next question.
-  std::size_t length = 0;
-  int ch = std::fgetc(stdin);
-  if (ch == EOF) {
-    text_out = saved;
-    exit_program(2);
-    // Exits may be disabled, but nothing more can ever be read: leave anyway.
-    leave_program(2);
-  }
-  while (ch != EOF && ch != '\n') {
-    if (length < INPUT_LINE_SIZE - 2) buffer[length++] = static_cast<char>(ch);
-    ch = std::fgetc(stdin);
-  }
-  while (length > 0 && static_cast<unsigned char>(buffer[length - 1]) <= 31) --length;
-  buffer[length] = '\0';
-  text_out = saved;
-  text_column = 0;
-}
-
-int ask_int(const char* prompt, int low, int high, int kind) {
-  char answer[INPUT_LINE_SIZE];
-  for (;;) {
-    read_input_line(prompt, answer);
-    const int value = parse_named_int(answer, kind);
-    if (value >= low && value <= high) return value;
-    print_warning(format_string("Value %d out of range from %d to %d.", value, low, high).c_str());
-  }
-}
-
-double ask_real(const char* prompt, double low, double high, int kind) {
-  char answer[INPUT_LINE_SIZE];
-  for (;;) {
-    read_input_line(prompt, answer);
-    const double value = parse_real_value(answer, kind);
-    if (value >= low && value <= high) return value;
-    print_warning(format_string("Value %.0f out of range from %.0f to %.0f.", value, low, high).c_str());
-  }
-}
-
-void report_error(const char* message) {
-  set_text_color(9);  // Red
-  std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, message);
-  exit_program(-1);
-  set_text_color(-1);
-}
-
-void report_too_few(const char* name) {
-  report_error(format_string("Too few options to switch %c%s", '-', name).c_str());
-}
-
-void report_out_of_range(int value, const char* name) {
-  report_error(format_string("Value %d passed to switch %c%s out of range.\n", value, '-', name).c_str());
-}
-
-void report_not_allowed(const char* name) {
-  report_error(format_string("The switch %c%s is not allowed now.\n", '-', name).c_str());
-}
-
-void report_unknown_switch(const char* word) {
-  report_error(format_string("Unknown switch '%s'", word).c_str());
-}
-
-void report_ephemeris_error(const char* file_name, long position) {
-  if (position < 0) {
-    print_warning(format_string("Ephemeris file %s not found.\n", file_name).c_str());
-  } else {
-    print_warning(format_string("Seek error in file %s at position %ld.\n", file_name, position).c_str());
-  }
-}
-
-void* allocate_memory(long size, const char* what) {
-  void* block = size >= 0 ? std::malloc(size > 0 ? static_cast<std::size_t>(size) : 1) : nullptr;
-  if (block == nullptr && what != nullptr) {
-    print_warning(format_string("%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, what, size).c_str());
-  }
-  return block;
-}
-
-const char* persist_string(const char* text) {
-  if (text == nullptr) return "";
-  if (args_persist) return text;
-  try {
-    return kept_strings().emplace_back(text).c_str();
-  } catch (const std::bad_alloc&) {
-    print_warning(format_string("%s: Not enough near memory for string (%d bytes).", PROGRAM_NAME,
-                              static_cast<int>(std::strlen(text) + 1))
-                      .c_str());
-    // Names and locations are never null: the empty text stands in.
-    return "";
-  }
-}
-
-const char* program_base_name(const char* path) {
-  static std::string base;
-  if (path == nullptr) path = "";
-  const char* start = std::strrchr(path, '/');
-  start = start != nullptr ? start + 1 : path;
-  base = start;
-  const std::size_t dot = base.rfind('.');
-  if (dot != std::string::npos && dot > 0) base.resize(dot);
-  return base.c_str();
 }

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "data/run_state.h"
 #include "data/settings.h"
-#include "frame/child_process.h"
-#include "frame/cycle.h"
-#include "frame/parse.h"
-#include "textout/console.h"
+#include "support/child_process.h"
+#include "io/input.h"
+#include "io/messages.h"
+#include "io/parse.h"
+#include "io/strings.h"
 
 namespace {
 
