@@ -12,38 +12,39 @@ namespace {
 // The sample chart: 1 August 1995, 18:30 at zone 5,
 // 122W20 47N36, with the settings a fresh run starts with.
 void load_example_chart() {
-    settings = Settings{};
-    object_restricted.fill(false);
-    chart_slots[SLOT_CURRENT] = {8, 1, 1995, 18.30, 0.0, 5.0, 122.20, 47.36, "", ""};
+  settings = Settings{};
+  object_restricted.fill(false);
+  chart_slots[SLOT_CURRENT] = {8, 1, 1995, 18.30, 0.0, 5.0, 122.20, 47.36, "", ""};
 }
 
 void report_rate(benchmark::State& state) {
-    state.counters["casts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["casts/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_CastDefaultChart(benchmark::State& state) {
-    load_example_chart();
-    for (auto _ : state) benchmark::DoNotOptimize(cast_chart());
-    report_rate(state);
+  load_example_chart();
+  for (auto _ : state) benchmark::DoNotOptimize(cast_chart());
+  report_rate(state);
 }
 BENCHMARK(BM_CastDefaultChart);
 
 void BM_CastAllObjects(benchmark::State& state) {
-    load_example_chart();
-    settings.include_cusps = true;
-    settings.include_uranians = true;
-    settings.include_stars = 'n';  // stars sorted by name, the costliest order
-    for (auto _ : state) benchmark::DoNotOptimize(cast_chart());
-    report_rate(state);
+  load_example_chart();
+  settings.include_cusps = true;
+  settings.include_uranians = true;
+  settings.include_stars = 'n';  // stars sorted by name, the costliest order
+  for (auto _ : state) benchmark::DoNotOptimize(cast_chart());
+  report_rate(state);
 }
 BENCHMARK(BM_CastAllObjects);
 
 void BM_CastHouseSystem(benchmark::State& state) {
-    load_example_chart();
-    settings.house_system = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(cast_chart());
-    state.SetLabel(house_system_names[settings.house_system]);
-    report_rate(state);
+  load_example_chart();
+  settings.house_system = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(cast_chart());
+  state.SetLabel(house_system_names[settings.house_system]);
+  report_rate(state);
 }
 BENCHMARK(BM_CastHouseSystem)->DenseRange(0, HOUSE_SYSTEM_COUNT - 1);
 

@@ -42,8 +42,11 @@ void draw_picture() {
   }
   set_draw_color(15);
   for (int line = 0; line < 40; ++line)
-    draw_text("Sun Jan  8 1995  6:30pm (ST -5:00 GMT) 122\x80" "20W 47\x80" "36N", centre, 2200 + line * 12,
-              TEXT_ERASE);
+    draw_text(
+        "Sun Jan  8 1995  6:30pm (ST -5:00 GMT) 122\x80"
+        "20W 47\x80"
+        "36N",
+        centre, 2200 + line * 12, TEXT_ERASE);
   draw_box(0, 0, SIDE - 1, SIDE - 1, 1, 1);
 }
 

@@ -82,11 +82,9 @@ int day_number(int month, int day, int year);
 int day_of_week(int month, int day, int year);
 // Given a chart's date and its H.MM time, daylight and zone; returns the day
 // number plus Greenwich hours / 24 (half a day ahead of the Julian day).
-double chart_julian_day(int month, int day, int year, double time, double daylight,
-                        double zone);
+double chart_julian_day(int month, int day, int year, double time, double daylight, double zone);
 // Given a Julian day and the calendar; returns the date and the hours.
-void julian_day_to_date(double jd, bool gregorian, int& month, int& day, int& year,
-                        double& hours);
+void julian_day_to_date(double jd, bool gregorian, int& month, int& day, int& year, double& hours);
 // Given a day number; returns the date in the calendar in force that day.
 void day_number_to_date(double day_number, int& month, int& day, int& year);
 

@@ -14,7 +14,6 @@
 
 std::unique_ptr<AspectGrid> aspect_grid;
 
-
 namespace {
 
 // Given an orb or a position in minutes of arc (any real); returns it
@@ -39,8 +38,12 @@ void sign_cell(double longitude, bool in_minutes, std::uint8_t& kind, std::int16
   value = in_minutes ? cell_minutes(60.0 * within) : cell_minutes(within);
 }
 
-bool is_minor_cusp(int object) { return object >= 21 && object <= 32 && object % 3 != 0; }
-bool is_angle_cusp(int object) { return object >= 21 && object <= 32 && object % 3 == 0; }
+bool is_minor_cusp(int object) {
+  return object >= 21 && object <= 32 && object % 3 != 0;
+}
+bool is_angle_cusp(int object) {
+  return object >= 21 && object <= 32 && object % 3 == 0;
+}
 
 }  // namespace
 
@@ -50,15 +53,17 @@ bool ensure_aspect_grid() {
     aspect_grid = std::make_unique<AspectGrid>();
   } catch (const std::bad_alloc&) {
     char text[120];
-    std::snprintf(text, sizeof text, "%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME,
-                  "grid", static_cast<long>(sizeof(AspectGrid)));
+    std::snprintf(text, sizeof text, "%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, "grid",
+                  static_cast<long>(sizeof(AspectGrid)));
     print_warning(text);
     return false;
   }
   return true;
 }
 
-void free_aspect_grid() { aspect_grid.reset(); }
+void free_aspect_grid() {
+  aspect_grid.reset();
+}
 
 // Given objects a, b (0..87) and aspect k (1..18); returns degrees: the
 // smaller of the aspect's orb and each object's maximum orb (2 degrees for
@@ -164,8 +169,7 @@ bool build_aspect_grid(bool transposed) {
         else
           find_aspect(&p.longitude[0], &p.longitude[0], &p.velocity[0], &p.velocity[0], y, x);
       } else {
-        sign_cell(arc_midpoint(p.longitude[y], p.longitude[x]), true, grid.kind[y][x],
-                  grid.value[y][x]);
+        sign_cell(arc_midpoint(p.longitude[y], p.longitude[x]), true, grid.kind[y][x], grid.value[y][x]);
       }
     }
   }
@@ -185,8 +189,7 @@ bool build_comparison_grid(bool midpoints) {
     for (int y = 0; y < GRID_OBJECTS; y++) {
       if (!takes_part(y)) continue;
       if (midpoints)
-        sign_cell(arc_midpoint(b.longitude[y], a.longitude[x]), true, grid.kind[y][x],
-                  grid.value[y][x]);
+        sign_cell(arc_midpoint(b.longitude[y], a.longitude[x]), true, grid.kind[y][x], grid.value[y][x]);
       else if (settings.parallels)
         find_parallel(&a.longitude[0], &b.longitude[0], &a.latitude[0], &b.latitude[0], y, x);
       else

@@ -4,6 +4,6 @@
 // by the built-in formulas instead.
 bool ephemeris_position(int, double, bool, double& longitude, double& latitude, double& speed,
                         double& distance) {
-    longitude = latitude = speed = distance = 0.0;
-    return false;
+  longitude = latitude = speed = distance = 0.0;
+  return false;
 }

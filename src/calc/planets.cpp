@@ -26,21 +26,21 @@ constexpr double STAR_VELOCITY = 6.616316861137879e-07;
 // Objects computed from orbital elements: the Sun (from the Earth's orbit),
 // Mercury..Vesta and the Uranian bodies.
 bool from_elements(int object, bool uranians) {
-  return object == 1 || (object >= 3 && object <= 15) ||
-         (uranians && object >= 33 && object <= 40);
+  return object == 1 || (object >= 3 && object <= 15) || (uranians && object >= 33 && object <= 40);
 }
 
 // Orbital elements typed in by hand may be anything a real number can be
 // (1e300, "inf", "nan"); a coordinate or rate they make unusable is taken as
 // 0 so that no NaN or infinity reaches a display or a search.
-double finite_or_zero(double x) { return std::isfinite(x) ? x : 0.0; }
+double finite_or_zero(double x) {
+  return std::isfinite(x) ? x : 0.0;
+}
 
 // The orbit-plane position and velocity of one body, turned into the ecliptic.
 void compute_orbit(int object, double& x, double& y, double& z, double& vx, double& vy) {
   const OrbitalElementRecord& q = orbital_elements[orbital_element_record(object)];
   const double T = julian_centuries;
-  const double mean_anomaly =
-      normalize_radians(element_value(q[ELEMENT_M0], q[ELEMENT_M1], q[ELEMENT_M2]));
+  const double mean_anomaly = normalize_radians(element_value(q[ELEMENT_M0], q[ELEMENT_M1], q[ELEMENT_M2]));
   double e = q[ELEMENT_E0] + q[ELEMENT_E1] * T + q[ELEMENT_E2] * T * T;
   if (e > MAX_ECCENTRICITY) e = MAX_ECCENTRICITY;
   if (e < -MAX_ECCENTRICITY) e = -MAX_ECCENTRICITY;
@@ -90,8 +90,7 @@ double element_value(double q0, double q1, double q2) {
   return (q0 + q1 * T + q2 * T * T) / DEGREES_PER_RADIAN;
 }
 
-void orbit_to_ecliptic(double w, double node, double inclination, double& x, double& y,
-                       double& z) {
+void orbit_to_ecliptic(double w, double node, double inclination, double& x, double& y, double& z) {
   double p, r;
   // Turn by the argument of perihelion within the orbit plane.
   rect_to_polar(x, y, p, r);
@@ -107,8 +106,7 @@ void orbit_to_ecliptic(double w, double node, double inclination, double& x, dou
 }
 
 void apply_perturbations(int object, double& x, double& y, double& z) {
-  if (object < PERTURBED_FIRST_OBJECT || object >= PERTURBED_FIRST_OBJECT + PERTURBED_PLANETS)
-    return;
+  if (object < PERTURBED_FIRST_OBJECT || object >= PERTURBED_FIRST_OBJECT + PERTURBED_PLANETS) return;
   const PlanetPerturbations& planet = PLANET_PERTURBATIONS[object - PERTURBED_FIRST_OBJECT];
   const double T = julian_centuries;
   for (int k = 0; k < planet.block_count; ++k) {
@@ -210,27 +208,26 @@ void compute_planets() {
     // the light time in days times its daily motion in degrees.
     double correction = 0.0;
     if (centre == 0) {
-      correction = std::sqrt(x * x + y * y + z * z) * LIGHT_DAYS_PER_AU * set.velocity[i] *
-                   DEGREES_PER_RADIAN;
+      correction =
+          std::sqrt(x * x + y * y + z * z) * LIGHT_DAYS_PER_AU * set.velocity[i] * DEGREES_PER_RADIAN;
     }
     rect_to_ecliptic(i, correction);
     if (settings.listing_relative_speed) {
       // A body with no heliocentric motion (only from a hand-edited orbit)
       // shows 0 rather than a division by zero.
-      set.velocity[i] = heliocentric_rate[i] != 0.0
-                            ? set.velocity[i] / heliocentric_rate[i] / DEGREES_PER_RADIAN
-                            : 0.0;
+      set.velocity[i] =
+          heliocentric_rate[i] != 0.0 ? set.velocity[i] / heliocentric_rate[i] / DEGREES_PER_RADIAN : 0.0;
     }
   }
   space_x[centre] = space_y[centre] = space_z[centre] = 0.0;
 }
 
-void compute_moon_and_node(double& moon_longitude, double& moon_latitude,
-                           double& node_longitude, double& node_latitude) {
+void compute_moon_and_node(double& moon_longitude, double& moon_latitude, double& node_longitude,
+                           double& node_latitude) {
   const double T = julian_centuries;
   // Fundamental arguments in arc-seconds.
-  const double L = 973563.0 + 1732564379.0 * T - 4.0 * T * T;  // Moon's mean longitude
-  const double G = 1012395.0 + 6189.0 * T;                        // Sun's perigee
+  const double L = 973563.0 + 1732564379.0 * T - 4.0 * T * T;   // Moon's mean longitude
+  const double G = 1012395.0 + 6189.0 * T;                      // Sun's perigee
   const double N = 933060.0 - 6962911.0 * T + 7.5 * T * T;      // Moon's mean node
   const double P = 1203586.0 + 14648523.0 * T - 37.0 * T * T;   // Moon's perigee
   const double D = 1262655.0 + 1602961611.0 * T - 5.0 * T * T;  // mean elongation
@@ -242,23 +239,22 @@ void compute_moon_and_node(double& moon_longitude, double& moon_latitude,
   auto s = [](double degrees) { return std::sin(degrees / DEGREES_PER_RADIAN); };
 
   // Terms in arc-seconds.
-  const double longitude_series =
-      22639.6 * s(l) - 4586.4 * s(l - 2 * d) + 2369.9 * s(2 * d) + 769 * s(2 * l) -
-      669 * s(m) - 411.6 * s(2 * F) - 212 * s(2 * l - 2 * d) - 206 * s(l + m - 2 * d) +
-      192 * s(l + 2 * d) - 165 * s(m - 2 * d) + 148 * s(l - m) - 125 * s(d) - 110 * s(l + m) -
-      55 * s(2 * F - 2 * d) - 45 * s(2 * F + l) + 40 * s(l - 2 * F);
+  const double longitude_series = 22639.6 * s(l) - 4586.4 * s(l - 2 * d) + 2369.9 * s(2 * d) +
+                                  769 * s(2 * l) - 669 * s(m) - 411.6 * s(2 * F) - 212 * s(2 * l - 2 * d) -
+                                  206 * s(l + m - 2 * d) + 192 * s(l + 2 * d) - 165 * s(m - 2 * d) +
+                                  148 * s(l - m) - 125 * s(d) - 110 * s(l + m) - 55 * s(2 * F - 2 * d) -
+                                  45 * s(2 * F + l) + 40 * s(l - 2 * F);
   moon_longitude = normalize_degrees((L + longitude_series) / 3600.0 + zodiac_offset);
 
-  const double latitude_series =
-      18461.5 * s(F) + 1010 * s(l + F) - 999 * s(F - l) - 624 * s(F - 2 * d) +
-      199 * s(F + 2 * d - l) - 167 * s(l + F - 2 * d) + 117 * s(F + 2 * d) + 62 * s(2 * l + F) -
-      33 * s(F - 2 * d - l) - 32 * s(F - 2 * l) - 30 * s(m + F - 2 * d);
+  const double latitude_series = 18461.5 * s(F) + 1010 * s(l + F) - 999 * s(F - l) - 624 * s(F - 2 * d) +
+                                 199 * s(F + 2 * d - l) - 167 * s(l + F - 2 * d) + 117 * s(F + 2 * d) +
+                                 62 * s(2 * l + F) - 33 * s(F - 2 * d - l) - 32 * s(F - 2 * l) -
+                                 30 * s(m + F - 2 * d);
   moon_latitude = std::fmod(latitude_series / 3600.0, 360.0);
 
   double node = N;
   if (settings.true_node) {
-    node += 5392 * s(2 * F - 2 * d) - 541 * s(m) - 442 * s(2 * d) + 423 * s(2 * F) -
-            291 * s(2 * l - 2 * F);
+    node += 5392 * s(2 * F - 2 * d) - 541 * s(m) - 442 * s(2 * d) + 423 * s(2 * F) - 291 * s(2 * l - 2 * F);
   }
   node_longitude = normalize_degrees(node / 3600.0 + zodiac_offset);
   node_latitude = 0.0;
@@ -305,8 +301,8 @@ void compute_stars(double adjust) {
     declination /= DEGREES_PER_RADIAN;
     // Equatorial to ecliptic: lon, lat replace right ascension, declination.
     rotate_coordinates(right_ascension, declination, -CATALOGUE_OBLIQUITY);
-    set.longitude[object] = normalize_degrees(right_ascension * DEGREES_PER_RADIAN -
-                                              CATALOGUE_ZODIAC_SHIFT + adjust);
+    set.longitude[object] =
+        normalize_degrees(right_ascension * DEGREES_PER_RADIAN - CATALOGUE_ZODIAC_SHIFT + adjust);
     set.latitude[object] = declination * DEGREES_PER_RADIAN;
     set.velocity[object] = STAR_VELOCITY;
   }
@@ -328,51 +324,51 @@ void order_stars() {
 }
 
 const std::array<StarCatalogueEntry, 47> STAR_CATALOGUE = {{
-    {1, 37, 42.9, -57, 14, 12},    // Achernar
-    {2, 31, 50.5, 89, 15, 51},     // Polaris
-    {3, 17, 46.1, -62, 34, 32},    // Zeta Retic.
-    {3, 49, 11.1, 24, 8, 12},      // Pleiades
-    {4, 35, 55.2, 16, 30, 33},     // Aldebaran
-    {5, 16, 41.3, 45, 59, 53},     // Capella
-    {5, 14, 32.2, -8, 12, 6},      // Rigel
-    {5, 25, 7.8, 6, 20, 59},       // Bellatrix
-    {5, 26, 17.5, 28, 36, 27},     // Alnath
-    {5, 36, 12.7, -1, 12, 7},      // Orion
-    {5, 55, 10.3, 7, 24, 25},      // Betelgeuse
-    {5, 59, 31.7, 44, 56, 51},     // Menkalinan
-    {6, 22, 41.9, -17, 57, 22},    // Murzim
-    {6, 23, 57.2, -52, 41, 44},    // Canopus
-    {6, 37, 42.7, 16, 23, 57},     // Alhena
-    {6, 45, 8.9, -16, 42, 58},     // Sirius
-    {6, 58, 37.5, -28, 58, 20},    // Adara
-    {7, 8, 23.4, -26, 23, 35},     // Wezen
-    {7, 34, 35.9, 31, 53, 18},     // Castor
-    {7, 39, 18.1, 5, 13, 30},      // Procyon
-    {7, 45, 18.9, 28, 1, 34},      // Pollux
-    {8, 9, 31.9, -47, 20, 12},     // Suhail
-    {8, 22, 30.8, -59, 30, 34},    // Avior
-    {9, 13, 12.1, -69, 43, 2},     // Miaplacidus
-    {9, 27, 35.2, -8, 39, 31},     // Alphard
-    {10, 8, 22.3, 11, 58, 2},      // Regulus
-    {11, 3, 43.6, 61, 45, 3},      // Dubhe
-    {12, 26, 35.9, -63, 5, 56},    // Acrux
-    {12, 31, 9.9, -57, 6, 47},     // Gacrux
-    {12, 47, 43.3, -59, 41, 19},   // Becrux
-    {12, 54, 1.7, 55, 57, 35},     // Alioth
-    {13, 25, 11.5, -11, 9, 41},    // Spica
-    {13, 47, 32.3, 49, 18, 48},    // Alkaid
-    {14, 3, 49.4, -60, 22, 22},    // Agena
-    {14, 15, 39.6, 19, 10, 57},    // Arcturus
-    {14, 39, 36.2, -60, 50, 7},    // Rigel Kent.
-    {16, 29, 24.4, -26, 25, 55},   // Antares
-    {17, 33, 36.4, -37, 6, 13},    // Shaula
-    {17, 37, 19, -42, 59, 52},     // Sargas
-    {18, 24, 10.3, -34, 23, 5},    // Kaus Austr.
-    {18, 36, 56.2, 38, 47, 1},     // Vega
-    {19, 50, 46.9, 8, 52, 6},      // Altair
-    {20, 25, 38.8, -56, 44, 7},    // Peacock
-    {20, 41, 25.8, 45, 16, 49},    // Deneb
-    {22, 8, 13.9, -46, 57, 40},    // Alnair
-    {22, 57, 39, -29, 37, 20},     // Fomalhaut
-    {0, 42, 7, 41, 16, 0},         // Andromeda
+    {1, 37, 42.9, -57, 14, 12},   // Achernar
+    {2, 31, 50.5, 89, 15, 51},    // Polaris
+    {3, 17, 46.1, -62, 34, 32},   // Zeta Retic.
+    {3, 49, 11.1, 24, 8, 12},     // Pleiades
+    {4, 35, 55.2, 16, 30, 33},    // Aldebaran
+    {5, 16, 41.3, 45, 59, 53},    // Capella
+    {5, 14, 32.2, -8, 12, 6},     // Rigel
+    {5, 25, 7.8, 6, 20, 59},      // Bellatrix
+    {5, 26, 17.5, 28, 36, 27},    // Alnath
+    {5, 36, 12.7, -1, 12, 7},     // Orion
+    {5, 55, 10.3, 7, 24, 25},     // Betelgeuse
+    {5, 59, 31.7, 44, 56, 51},    // Menkalinan
+    {6, 22, 41.9, -17, 57, 22},   // Murzim
+    {6, 23, 57.2, -52, 41, 44},   // Canopus
+    {6, 37, 42.7, 16, 23, 57},    // Alhena
+    {6, 45, 8.9, -16, 42, 58},    // Sirius
+    {6, 58, 37.5, -28, 58, 20},   // Adara
+    {7, 8, 23.4, -26, 23, 35},    // Wezen
+    {7, 34, 35.9, 31, 53, 18},    // Castor
+    {7, 39, 18.1, 5, 13, 30},     // Procyon
+    {7, 45, 18.9, 28, 1, 34},     // Pollux
+    {8, 9, 31.9, -47, 20, 12},    // Suhail
+    {8, 22, 30.8, -59, 30, 34},   // Avior
+    {9, 13, 12.1, -69, 43, 2},    // Miaplacidus
+    {9, 27, 35.2, -8, 39, 31},    // Alphard
+    {10, 8, 22.3, 11, 58, 2},     // Regulus
+    {11, 3, 43.6, 61, 45, 3},     // Dubhe
+    {12, 26, 35.9, -63, 5, 56},   // Acrux
+    {12, 31, 9.9, -57, 6, 47},    // Gacrux
+    {12, 47, 43.3, -59, 41, 19},  // Becrux
+    {12, 54, 1.7, 55, 57, 35},    // Alioth
+    {13, 25, 11.5, -11, 9, 41},   // Spica
+    {13, 47, 32.3, 49, 18, 48},   // Alkaid
+    {14, 3, 49.4, -60, 22, 22},   // Agena
+    {14, 15, 39.6, 19, 10, 57},   // Arcturus
+    {14, 39, 36.2, -60, 50, 7},   // Rigel Kent.
+    {16, 29, 24.4, -26, 25, 55},  // Antares
+    {17, 33, 36.4, -37, 6, 13},   // Shaula
+    {17, 37, 19, -42, 59, 52},    // Sargas
+    {18, 24, 10.3, -34, 23, 5},   // Kaus Austr.
+    {18, 36, 56.2, 38, 47, 1},    // Vega
+    {19, 50, 46.9, 8, 52, 6},     // Altair
+    {20, 25, 38.8, -56, 44, 7},   // Peacock
+    {20, 41, 25.8, 45, 16, 49},   // Deneb
+    {22, 8, 13.9, -46, 57, 40},   // Alnair
+    {22, 57, 39, -29, 37, 20},    // Fomalhaut
+    {0, 42, 7, 41, 16, 0},        // Andromeda
 }};

@@ -31,8 +31,7 @@ double element_value(double q0, double q1, double q2);
 // the inclination (radians), turns the orbit-plane vector (x towards the
 // perihelion, y) into ecliptic rectangular coordinates x, y, z. The incoming
 // z is not read.
-void orbit_to_ecliptic(double w, double node, double inclination, double& x, double& y,
-                       double& z);
+void orbit_to_ecliptic(double w, double node, double inclination, double& x, double& y, double& z);
 
 // Given an object 6..10 (Jupiter..Pluto) and its heliocentric rectangular
 // coordinates in AU at julian_centuries; adds the periodic corrections in AU.
@@ -48,8 +47,8 @@ void rect_to_ecliptic(int object, double correction);
 // Given julian_centuries, zodiac_offset and settings.true_node; returns the
 // Moon's geocentric longitude and latitude and the longitude of the mean (or
 // true) ascending node, in degrees; the node's latitude is 0.
-void compute_moon_and_node(double& moon_longitude, double& moon_latitude,
-                           double& node_longitude, double& node_latitude);
+void compute_moon_and_node(double& moon_longitude, double& moon_latitude, double& node_longitude,
+                           double& node_latitude);
 
 // Given adjust in degrees (0 for sidereal charts, else minus the sidereal
 // correction); sets longitude, latitude (degrees) and velocity (radians per

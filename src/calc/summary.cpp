@@ -9,11 +9,17 @@
 namespace {
 
 // A house number that can index the house tables, 1..12.
-int safe_house(int house) { return house >= 1 && house <= 12 ? house : wrap_house(house); }
+int safe_house(int house) {
+  return house >= 1 && house <= 12 ? house : wrap_house(house);
+}
 
-bool left_out(int object) { return object_restricted[object] || object == settings.center_object; }
+bool left_out(int object) {
+  return object_restricted[object] || object == settings.center_object;
+}
 
-bool is_cusp(int object) { return object >= OBJECT_ASCENDANT && object <= OBJECT_LAST_CUSP; }
+bool is_cusp(int object) {
+  return object >= OBJECT_ASCENDANT && object <= OBJECT_LAST_CUSP;
+}
 
 }  // namespace
 

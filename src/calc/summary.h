@@ -4,21 +4,21 @@
 
 // Counts of objects by sign, house, element, mode and hemisphere.
 struct ChartSummary {
-  int total;                 // objects counted by sign
-  int house_total;           // objects counted by house (the cusps are not)
-  int sign_count[12];        // Aries first
-  int house_count[12];       // house 1 first
-  int element_mode[4][3];    // fire, earth, air, water by cardinal, fixed, mutable
+  int total;               // objects counted by sign
+  int house_total;         // objects counted by house (the cusps are not)
+  int sign_count[12];      // Aries first
+  int house_count[12];     // house 1 first
+  int element_mode[4][3];  // fire, earth, air, water by cardinal, fixed, mutable
   int element_count[4];
   int mode_count[3];
-  int house_mode_count[3];   // angular, succedent, cadent houses
-  int yang;                  // odd-numbered signs
+  int house_mode_count[3];  // angular, succedent, cadent houses
+  int yang;                 // odd-numbered signs
   int yin;
-  int north_signs;           // Aries to Virgo
+  int north_signs;  // Aries to Virgo
   int south_signs;
-  int east_houses;           // houses 10 to 3
+  int east_houses;  // houses 10 to 3
   int west_houses;
-  int upper_houses;          // houses 7 to 12
+  int upper_houses;  // houses 7 to 12
   int lower_houses;
 };
 

@@ -6,17 +6,27 @@
 #include "calc/angles.h"
 #include "io/messages.h"
 
-bool valid_month(int month) { return month >= 1 && month <= 12; }
-bool valid_year(int year) { return year >= -20000 && year <= 20000; }
+bool valid_month(int month) {
+  return month >= 1 && month <= 12;
+}
+bool valid_year(int year) {
+  return year >= -20000 && year <= 20000;
+}
 bool valid_day(int day, int month, int year) {
   // A month outside 1 to 12 (a chart given as positions has month -1) allows
   // any day a month can have.
   int last = valid_month(month) ? days_in_month(month, year) : 31;
   return day >= 1 && day <= last;
 }
-bool valid_offset(double hours) { return hours >= -24.0 && hours <= 24.0; }
-bool valid_longitude(double degrees) { return degrees >= -180.0 && degrees <= 180.0; }
-bool valid_latitude(double degrees) { return degrees >= -90.0 && degrees <= 90.0; }
+bool valid_offset(double hours) {
+  return hours >= -24.0 && hours <= 24.0;
+}
+bool valid_longitude(double degrees) {
+  return degrees >= -180.0 && degrees <= 180.0;
+}
+bool valid_latitude(double degrees) {
+  return degrees >= -90.0 && degrees <= 90.0;
+}
 
 bool check_date(const ChartRecord& chart, const char* name) {
   if (!valid_month(chart.month)) {

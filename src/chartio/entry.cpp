@@ -74,7 +74,9 @@ class WordReader {
   int character() { return std::fgetc(file_); }
 
  private:
-  static bool is_blank(int ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+  static bool is_blank(int ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+  }
   std::FILE* file_;
 };
 
@@ -94,12 +96,11 @@ void enter_chart_interactively() {
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   chart.month = ask_int("Enter month for chart (e.g. '8' 'Aug')", 1, 12, KIND_MONTH);
   // The year is not known yet, so February allows its 29th here.
-  chart.day = ask_int("Enter day   for chart (e.g. '1' '31') ", 1, days_in_month(chart.month, 0),
-                      KIND_DAY);
+  chart.day = ask_int("Enter day   for chart (e.g. '1' '31') ", 1, days_in_month(chart.month, 0), KIND_DAY);
   chart.year = ask_int("Enter year  for chart (e.g. '1995')   ", -5000, 5000, KIND_YEAR);
   if (chart.year >= 0 && chart.year <= 99) {
-    std::string warning = format_string(
-        "Assuming first century A.D. is really meant instead of %d.", chart.year + 1900);
+    std::string warning =
+        format_string("Assuming first century A.D. is really meant instead of %d.", chart.year + 1900);
     print_warning(warning.c_str());
   }
   // Now that the year is known, a 29 February of a common year is asked
@@ -107,25 +108,21 @@ void enter_chart_interactively() {
   // says why the question comes back.
   int last_day = days_in_month(chart.month, chart.year);
   if (chart.day > last_day) {
-    std::string warning =
-        format_string("Value %d out of range from %d to %d.", chart.day, 1, last_day);
+    std::string warning = format_string("Value %d out of range from %d to %d.", chart.day, 1, last_day);
     print_warning(warning.c_str());
     chart.day = ask_int("Enter day   for chart (e.g. '1' '31') ", 1, last_day, KIND_DAY);
   }
   chart.time = ask_real("Enter time  for chart (e.g. '18:30' '6:30pm')  ", -2.0, 24.0, KIND_TIME);
-  chart.daylight = settings.old_style_files
-                       ? 0.0
-                       : ask_real("Enter if Daylight time in effect (e.g. 'y' '1')", -24.0, 24.0,
-                                  KIND_DAYLIGHT);
+  chart.daylight = settings.old_style_files ? 0.0
+                                            : ask_real("Enter if Daylight time in effect (e.g. 'y' '1')",
+                                                       -24.0, 24.0, KIND_DAYLIGHT);
   chart.zone = ask_real("Enter time zone (e.g. '5' 'ET' for Eastern)    ", -24.0, 24.0, KIND_ZONE);
   // Zones are H.MM values: 5.5 means five hours fifty, most likely a
   // mistyped half hour.
   if (static_cast<int>((chart.zone - std::floor(chart.zone)) * 100.0 + 0.5) == 50)
     print_warning("Assuming unusual zone of 50 minutes after the hour instead of 30.");
-  chart.longitude = ask_real("Enter Longitude of place (e.g. '122W20')", -180.0, 180.0,
-                             KIND_LONGITUDE);
-  chart.latitude = ask_real("Enter Latitude  of place (e.g. '47N36') ", -90.0, 90.0,
-                            KIND_LATITUDE);
+  chart.longitude = ask_real("Enter Longitude of place (e.g. '122W20')", -180.0, 180.0, KIND_LONGITUDE);
+  chart.latitude = ask_real("Enter Latitude  of place (e.g. '47N36') ", -90.0, 90.0, KIND_LATITUDE);
   if (!settings.old_style_files) {
     // The answer buffer is reused, so the texts are always copied, even
     // while the words of a switch line are kept without copying.
@@ -167,8 +164,7 @@ bool read_old_chart_info(std::FILE* file) {
   if (complete) chart.latitude = latitude;
   bool valid = complete && valid_month(chart.month) && valid_year(chart.year) &&
                valid_day(chart.day, chart.month, chart.year) && valid_file_time(chart.time) &&
-               valid_offset(chart.zone) && valid_longitude(chart.longitude) &&
-               valid_latitude(chart.latitude);
+               valid_offset(chart.zone) && valid_longitude(chart.longitude) && valid_latitude(chart.latitude);
   if (!valid) {
     print_warning("Values in old style chart info file are out of range.");
     return false;
@@ -225,7 +221,8 @@ void read_old_positions(std::FILE* file) {
     // "H" opens the cusps; anything else is the first letter of a Uranian.
     if (ch == EOF) more = false;
     if (more && ch != 'H')
-      for (int o = OBJECT_FIRST_URANIAN; o <= OBJECT_LAST_URANIAN && more; ++o) more = read_old_position(reader, set, o);
+      for (int o = OBJECT_FIRST_URANIAN; o <= OBJECT_LAST_URANIAN && more; ++o)
+        more = read_old_position(reader, set, o);
   }
   for (int c = 1; c <= 6 && more; ++c) {
     more = read_old_longitude(reader, set.cusp[c]);

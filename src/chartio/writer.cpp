@@ -53,7 +53,7 @@ void append_names(std::string& out, const ChartRecord& chart) {
   std::string place = file_safe_text(chart.location, LINE_LIMIT);
   if (name.size() + place.size() > TEXTS_LIMIT) {
     const std::size_t half = TEXTS_LIMIT / 2;
-    std::size_t name_room = name.size() <= half ? name.size()
+    std::size_t name_room = name.size() <= half    ? name.size()
                             : place.size() <= half ? TEXTS_LIMIT - place.size()
                                                    : half;
     name = file_safe_text(name.c_str(), name_room);
@@ -80,13 +80,15 @@ void append_code(std::string& out, const char* name) {
   }
 }
 
-int whole_degrees(double x) { return std::fabs(x) < 1.0e9 ? static_cast<int>(x) : 0; }
+int whole_degrees(double x) {
+  return std::fabs(x) < 1.0e9 ? static_cast<int>(x) : 0;
+}
 
 // The old-style longitude after an object's code: degrees within the sign,
 // sign number and minutes.
 void append_old_longitude(std::string& out, double longitude) {
-  out += format_string(": %2d %2d %10.7f\n", whole_degrees(longitude) % 30,
-                       whole_degrees(longitude) / 30 + 1, (longitude - std::floor(longitude)) * 60.0);
+  out += format_string(": %2d %2d %10.7f\n", whole_degrees(longitude) % 30, whole_degrees(longitude) / 30 + 1,
+                       (longitude - std::floor(longitude)) * 60.0);
 }
 
 // True for the zone the cast gave a chart in local mean time: the longitude
@@ -107,8 +109,8 @@ void append_chart_info(std::string& out, const ChartRecord& chart) {
   move_time_into_day(month, day, year, time);
   if (settings.old_style_files) {
     // Local mean time without daylight saving reads back as the zone 24.
-    double zone = local_mean_zone(chart) && chart.daylight == 0.0 ? ZONE_LOCAL_MEAN
-                                                                   : chart.zone - chart.daylight;
+    double zone =
+        local_mean_zone(chart) && chart.daylight == 0.0 ? ZONE_LOCAL_MEAN : chart.zone - chart.daylight;
     out += format_string("%d\n%d\n%d\n%.2f\n%.2f\n%.2f\n%.2f\n", month, day, year, time, zone,
                          chart.longitude, chart.latitude);
     append_comments(out, "");

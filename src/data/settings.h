@@ -17,16 +17,16 @@
 // positive modes combine the two charts into one set of positions; the
 // negative ones keep the charts apart (wheels with more rings, transits and
 // progressions to a second chart).
-inline constexpr int RELATION_NONE = 0;          // a single chart
-inline constexpr int RELATION_COMPARISON = 1;    // "_r": synastry of two charts
-inline constexpr int RELATION_COMPOSITE = 2;     // "_rc", "_rc0": midpoints of the positions
-inline constexpr int RELATION_MIDPOINT = 3;      // "_rm", "_rm0": time-space midpoint chart
-inline constexpr int RELATION_DIFFERENCE = 4;    // "_rd": the span between the two dates
-inline constexpr int RELATION_DUAL = -1;         // "_r0", "_r2": two charts kept apart
-inline constexpr int RELATION_TRIPLE = -2;       // "_r3": tri-wheel
-inline constexpr int RELATION_QUADRUPLE = -3;    // "_r4": quad-wheel
-inline constexpr int RELATION_TRANSIT = -4;      // "_rt": the second chart as transits
-inline constexpr int RELATION_PROGRESSED = -5;   // "_rp", "_rp0": the first progressed to the second
+inline constexpr int RELATION_NONE = 0;         // a single chart
+inline constexpr int RELATION_COMPARISON = 1;   // "_r": synastry of two charts
+inline constexpr int RELATION_COMPOSITE = 2;    // "_rc", "_rc0": midpoints of the positions
+inline constexpr int RELATION_MIDPOINT = 3;     // "_rm", "_rm0": time-space midpoint chart
+inline constexpr int RELATION_DIFFERENCE = 4;   // "_rd": the span between the two dates
+inline constexpr int RELATION_DUAL = -1;        // "_r0", "_r2": two charts kept apart
+inline constexpr int RELATION_TRIPLE = -2;      // "_r3": tri-wheel
+inline constexpr int RELATION_QUADRUPLE = -3;   // "_r4": quad-wheel
+inline constexpr int RELATION_TRANSIT = -4;     // "_rt": the second chart as transits
+inline constexpr int RELATION_PROGRESSED = -5;  // "_rp", "_rp0": the first progressed to the second
 
 struct Settings {
   // Display selections (cycle). The 42 booleans from show_listing to
@@ -79,59 +79,59 @@ struct Settings {
   bool help_meanings = false;        // "_HI", "_He"
 
   // Program flow.
-  bool prompt_loop = false;        // "_Q", "_Q0"; set by main: prompt after each action
-  bool prompt_at_start = false;    // "_Q0": prompt before the first action
-  bool interactive = false;        // main only: lines now come from the prompt; never cleared
-  bool no_file_output = false;     // "_0o" (one-way): "_o", "_os", ">", "_Xb", "_Xo" refused
-  bool no_file_input = false;      // "_0i" (one-way): "_i" refused
-  bool no_exit = false;            // "_0q" (one-way): exit_program never ends the program
-  bool no_graphics = false;        // "_0X" (one-way): every "_X" switch refused
-  bool progress = false;           // cycle; "_p" family, "_pd": cast the progressed chart
-  bool solar_arc = false;          // "_p0", "_dp0", "_tp0", "_rp0": progress by solar arc
+  bool prompt_loop = false;          // "_Q", "_Q0"; set by main: prompt after each action
+  bool prompt_at_start = false;      // "_Q0": prompt before the first action
+  bool interactive = false;          // main only: lines now come from the prompt; never cleared
+  bool no_file_output = false;       // "_0o" (one-way): "_o", "_os", ">", "_Xb", "_Xo" refused
+  bool no_file_input = false;        // "_0i" (one-way): "_i" refused
+  bool no_exit = false;              // "_0q" (one-way): exit_program never ends the program
+  bool no_graphics = false;          // "_0X" (one-way): every "_X" switch refused
+  bool progress = false;             // cycle; "_p" family, "_pd": cast the progressed chart
+  bool solar_arc = false;            // "_p0", "_dp0", "_tp0", "_rp0": progress by solar arc
   double progression_days = 365.25;  // "_pd": days of real time per progressed year
-  bool interpret = false;          // cycle; "_I": print interpretations
+  bool interpret = false;            // cycle; "_I": print interpretations
   // cycle; "_r" family: one of the RELATION_ modes below.
   int relationship = 0;
-  int composite_ratio1 = 1;        // "_rc0", "_rm0": weight of the first chart
-  int composite_ratio2 = 1;        // weight of the second chart
-  int day_offset = 0;              // cycle; "_+", "_-": days added to slot 0's date
-  bool write_chart_file = false;   // "_o", "_o0": write a chart file after the action
-  bool write_positions = false;    // "_o0": the file written is a position file
-  bool old_style_files = false;    // "_Yo": old-style chart files; short chart entry
-  bool graphics = false;           // any accepted "_X" switch: draw instead of text
+  int composite_ratio1 = 1;       // "_rc0", "_rm0": weight of the first chart
+  int composite_ratio2 = 1;       // weight of the second chart
+  int day_offset = 0;             // cycle; "_+", "_-": days added to slot 0's date
+  bool write_chart_file = false;  // "_o", "_o0": write a chart file after the action
+  bool write_positions = false;   // "_o0": the file written is a position file
+  bool old_style_files = false;   // "_Yo": old-style chart files; short chart entry
+  bool graphics = false;          // any accepted "_X" switch: draw instead of text
 
   // Chart computation.
-  int house_system = 0;            // "_c": 0 to 14 (house_system_names)
-  int aspect_count = 5;            // "_A": aspects 1 to this number are used (0 to 18)
-  bool sidereal = false;           // "_s": sidereal zodiac
-  double sidereal_offset = 0.0;    // "_s" with a value: degrees, -360 to 360
-  bool right_ascension = false;    // "_sr": positions as right ascension
-  int position_mode = 0;           // "_sz" 0 sign and degree, "_sh" 1 hours, "_sd" 2 degrees
-  int center_object = 0;           // "_h": 0, 1, 3 to 15, 33 to 40
-  int harmonic = 1;                // "_x": 1 to 30000
-  int object_on_angle = 0;         // "_1" (+object on the Ascendant), "_2" (-object on the Midheaven)
-  bool decan = false;              // "_3"
-  bool flip_houses = false;        // "_f": houses shown as sign positions
-  bool geodetic_houses = false;    // "_G"
-  bool vedic_wheel = false;        // "_J"
-  bool navamsa = false;            // "_9"
-  bool use_ephemeris = false;      // "_b" family: positions from ephemeris files
-  bool seconds_precision = false;  // "_b0": positions to the second
-  bool no_asteroid_ephemeris = false;  // "_ba": asteroids 12 to 15 not from files
-  bool true_node = false;          // "_Yn"
+  int house_system = 0;                   // "_c": 0 to 14 (house_system_names)
+  int aspect_count = 5;                   // "_A": aspects 1 to this number are used (0 to 18)
+  bool sidereal = false;                  // "_s": sidereal zodiac
+  double sidereal_offset = 0.0;           // "_s" with a value: degrees, -360 to 360
+  bool right_ascension = false;           // "_sr": positions as right ascension
+  int position_mode = 0;                  // "_sz" 0 sign and degree, "_sh" 1 hours, "_sd" 2 degrees
+  int center_object = 0;                  // "_h": 0, 1, 3 to 15, 33 to 40
+  int harmonic = 1;                       // "_x": 1 to 30000
+  int object_on_angle = 0;                // "_1" (+object on the Ascendant), "_2" (-object on the Midheaven)
+  bool decan = false;                     // "_3"
+  bool flip_houses = false;               // "_f": houses shown as sign positions
+  bool geodetic_houses = false;           // "_G"
+  bool vedic_wheel = false;               // "_J"
+  bool navamsa = false;                   // "_9"
+  bool use_ephemeris = false;             // "_b" family: positions from ephemeris files
+  bool seconds_precision = false;         // "_b0": positions to the second
+  bool no_asteroid_ephemeris = false;     // "_ba": asteroids 12 to 15 not from files
+  bool true_node = false;                 // "_Yn"
   bool cusps_as_house_positions = false;  // "_Yc"
-  bool include_cusps = false;      // "_C", "_R1": objects 21 to 32
-  bool include_uranians = false;   // "_u", "_R1": objects 33 to 40
+  bool include_cusps = false;             // "_C", "_R1": objects 21 to 32
+  bool include_uranians = false;          // "_u", "_R1": objects 33 to 40
   // "_U" toggles bit 0; "_Uz", "_Ul", "_Un", "_Ub" store the order letter;
   // "_R1" sets 1. Non-zero includes the stars 41 to 87.
   int include_stars = 0;
-  bool ignore_minor_cusp_aspects = false;    // "_YC"
-  bool search_skip_sign_changes = false;     // "_YR0"
+  bool ignore_minor_cusp_aspects = false;      // "_YC"
+  bool search_skip_sign_changes = false;       // "_YR0"
   bool search_skip_direction_changes = false;  // "_YR0"
 
   // Place and zone defaults for charts given without them and for searches.
-  double default_daylight = 0.0;    // "_z0", H.MM
-  double default_zone = 8.0;        // "_z", H.MM west
+  double default_daylight = 0.0;     // "_z0", H.MM
+  double default_zone = 8.0;         // "_z", H.MM west
   double default_longitude = 122.2;  // "_zl", D.MM west
   double default_latitude = 47.36;   // "_zl", D.MM north
 
@@ -154,31 +154,31 @@ struct Settings {
   long clock_forward_minutes = 0;  // "_Yz": stored only
 
   // Graphics.
-  bool bitmap_output = true;       // "_Xb" family, "_Xo"
-  char bitmap_mode = 'C';          // "_Xb" letter, upper case: N, C, V, A or B
-  bool postscript_output = false;  // no switch; stays off
-  bool metafile_output = false;    // no switch; stays off
+  bool bitmap_output = true;               // "_Xb" family, "_Xo"
+  char bitmap_mode = 'C';                  // "_Xb" letter, upper case: N, C, V, A or B
+  bool postscript_output = false;          // no switch; stays off
+  bool metafile_output = false;            // no switch; stays off
   const char* output_file_name = nullptr;  // "_Xo"; none until given
-  bool graphics_color = true;      // "_Xm": off gives monochrome
-  bool graphics_reversed = false;  // "_Xr": white background
-  bool chart_info_shown = true;    // "_Xt": chart information at the bottom
-  bool graphics_modified = false;  // "_Xi"
-  bool graphics_border = true;     // "_Xu"
-  bool label_objects = true;       // "_Xl"
-  bool keep_trails = false;        // "_Xj"
-  int canvas_width = 480;          // "_Xw": pixels, 0 or 180 to 2730
-  int canvas_height = 480;         // "_Xw"
-  int size_percent = 200;          // "_Xs": 100, 200, 300 or 400
-  int rotation_object = 0;         // "_X1" (+object), "_X2" (-object)
-  int graphic_mode = 0;            // "_XW" 11, "_XG" 12, "_XP" 13; "_XF"
-  int map_rotation = 0;            // degrees, 0 to 359
-  double globe_tilt = 0.0;         // degrees, -90 to 90
-  bool mollweide = false;          // "_XW0" (one-way)
-  bool list_map_regions = false;   // "_XP0" (one-way)
-  bool constellations = false;     // "_XF" toggles
-  int grid_cells = 20;             // "_YXg": 1 to 87
-  int glyph_choice = 1111;         // "_YXG": digits for Capricorn, Uranus, Pluto, Lilith
-  unsigned char system_fonts = 1;  // "_YXf"
+  bool graphics_color = true;              // "_Xm": off gives monochrome
+  bool graphics_reversed = false;          // "_Xr": white background
+  bool chart_info_shown = true;            // "_Xt": chart information at the bottom
+  bool graphics_modified = false;          // "_Xi"
+  bool graphics_border = true;             // "_Xu"
+  bool label_objects = true;               // "_Xl"
+  bool keep_trails = false;                // "_Xj"
+  int canvas_width = 480;                  // "_Xw": pixels, 0 or 180 to 2730
+  int canvas_height = 480;                 // "_Xw"
+  int size_percent = 200;                  // "_Xs": 100, 200, 300 or 400
+  int rotation_object = 0;                 // "_X1" (+object), "_X2" (-object)
+  int graphic_mode = 0;                    // "_XW" 11, "_XG" 12, "_XP" 13; "_XF"
+  int map_rotation = 0;                    // degrees, 0 to 359
+  double globe_tilt = 0.0;                 // degrees, -90 to 90
+  bool mollweide = false;                  // "_XW0" (one-way)
+  bool list_map_regions = false;           // "_XP0" (one-way)
+  bool constellations = false;             // "_XF" toggles
+  int grid_cells = 20;                     // "_YXg": 1 to 87
+  int glyph_choice = 1111;                 // "_YXG": digits for Capricorn, Uranus, Pluto, Lilith
+  unsigned char system_fonts = 1;          // "_YXf"
 };
 
 extern Settings settings;

@@ -1,4 +1,6 @@
 #include "data/tables.h"
+// Tables keep one entry per line: the formatter leaves them as they are.
+// clang-format off
 
 std::array<const char*, OBJECT_COUNT> object_names = INITIAL_OBJECT_NAMES;
 std::array<int, SIGN_COUNT + 1> sign_rulers = INITIAL_SIGN_RULERS;
@@ -45,3 +47,4 @@ void assign_object_colors() {
     object_colors[i] = star_magnitudes[i] < 1.0 ? rainbow_colors[2] : general_colors[4];
   }
 }
+// clang-format on

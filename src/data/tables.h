@@ -7,6 +7,8 @@
 // editable globals initialised from the INITIAL_ constants beside them; the
 // others are constants.
 #pragma once
+// Tables keep one entry per line: the formatter leaves them as they are.
+// clang-format off
 
 #include <array>
 
@@ -908,3 +910,4 @@ extern std::array<int, OBJECT_COUNT> object_colors;
 
 // Colours each object from the colour tables and the current rulerships.
 void assign_object_colors();
+// clang-format on

@@ -195,13 +195,27 @@ int process_given_chart(int remaining, char** words, int position) {
   char ch1 = words[0][position + 1];
   int n = 0;
   switch (ch1) {
-    case 'y': n = 1; break;
-    case 'j': n = 1; break;
-    case 'm': n = 2; break;
-    case 'd': n = 3; break;
-    case 0: n = 4; break;
-    case 'a': n = 7; break;
-    case 'b': n = 8; break;
+    case 'y':
+      n = 1;
+      break;
+    case 'j':
+      n = 1;
+      break;
+    case 'm':
+      n = 2;
+      break;
+    case 'd':
+      n = 3;
+      break;
+    case 0:
+      n = 4;
+      break;
+    case 'a':
+      n = 7;
+      break;
+    case 'b':
+      n = 8;
+      break;
     default:
       // No chart form of that letter exists.
       report_unknown_switch(words[0]);
@@ -263,10 +277,17 @@ int process_input_switch(int remaining, char** words, int position) {
   if (!has_arguments(remaining, 1, "i")) return -1;
   int slot = SLOT_CURRENT;
   switch (words[0][position + 1]) {
-    case '2': slot = SLOT_SECOND; break;
-    case '3': slot = SLOT_THIRD; break;
-    case '4': slot = SLOT_FOURTH; break;
-    default: break;
+    case '2':
+      slot = SLOT_SECOND;
+      break;
+    case '3':
+      slot = SLOT_THIRD;
+      break;
+    case '4':
+      slot = SLOT_FOURTH;
+      break;
+    default:
+      break;
   }
   if (slot == SLOT_CURRENT) return read_chart_input(words[1]) ? 1 : -1;
   ChartRecord saved = chart_slots[SLOT_CURRENT];
@@ -277,8 +298,8 @@ int process_input_switch(int remaining, char** words, int position) {
 }
 
 // "_o", "_o0", "_os" and ">": chart files and redirected text output.
-int process_output_switch(int remaining, char** words, int position, bool redirect, bool on,
-                          bool off, bool toggle) {
+int process_output_switch(int remaining, char** words, int position, bool redirect, bool on, bool off,
+                          bool toggle) {
   if (settings.no_file_output) {
     report_not_allowed("o");
     return -1;
@@ -314,8 +335,7 @@ void apply_to_objects(std::array<bool, OBJECT_COUNT>& target, int first, int las
 }
 
 // "_R" family: restrictions of objects and aspects.
-int process_restriction_switch(int remaining, char** words, int position, bool on, bool off,
-                               bool toggle) {
+int process_restriction_switch(int remaining, char** words, int position, bool on, bool off, bool toggle) {
   const char* word = words[0];
   std::array<bool, OBJECT_COUNT>* target = &object_restricted;
   int at = position + 1;
@@ -346,9 +366,15 @@ int process_restriction_switch(int remaining, char** words, int position, bool o
       settings.include_uranians = true;
       settings.include_cusps = true;
       break;
-    case 'C': apply_to_objects(*target, OBJECT_ASCENDANT, OBJECT_LAST_CUSP, on, off, toggle); break;
-    case 'u': apply_to_objects(*target, OBJECT_FIRST_URANIAN, OBJECT_LAST_URANIAN, on, off, toggle); break;
-    case 'U': apply_to_objects(*target, OBJECT_FIRST_STAR, OBJECT_LAST_STAR, on, off, toggle); break;
+    case 'C':
+      apply_to_objects(*target, OBJECT_ASCENDANT, OBJECT_LAST_CUSP, on, off, toggle);
+      break;
+    case 'u':
+      apply_to_objects(*target, OBJECT_FIRST_URANIAN, OBJECT_LAST_URANIAN, on, off, toggle);
+      break;
+    case 'U':
+      apply_to_objects(*target, OBJECT_FIRST_STAR, OBJECT_LAST_STAR, on, off, toggle);
+      break;
     default:
       // Alone, the minor bodies and the points other than the Node.
       if (next_object(remaining, words, 1) == 0) {
@@ -397,10 +423,18 @@ int process_aspect_switch(int remaining, char** words, int position) {
     return -1;
   }
   switch (ch1) {
-    case 'o': aspect_orbs[index] = value; break;
-    case 'a': aspect_angles[index] = value; break;
-    case 'm': object_max_orbs[index] = value; break;
-    default: object_orb_additions[index] = value; break;
+    case 'o':
+      aspect_orbs[index] = value;
+      break;
+    case 'a':
+      aspect_angles[index] = value;
+      break;
+    case 'm':
+      object_max_orbs[index] = value;
+      break;
+    default:
+      object_orb_additions[index] = value;
+      break;
   }
   return 2;
 }
@@ -422,11 +456,21 @@ int process_zodiac_switch(int remaining, char** words, int position, bool on, bo
     }
   }
   switch (ch1) {
-    case 'r': settings.right_ascension = apply_flag_rule(settings.right_ascension, on, off, toggle); break;
-    case 'h': settings.position_mode = 1; break;
-    case 'd': settings.position_mode = 2; break;
-    case 'z': settings.position_mode = 0; break;
-    default: settings.sidereal = apply_flag_rule(settings.sidereal, on, off, toggle); break;
+    case 'r':
+      settings.right_ascension = apply_flag_rule(settings.right_ascension, on, off, toggle);
+      break;
+    case 'h':
+      settings.position_mode = 1;
+      break;
+    case 'd':
+      settings.position_mode = 2;
+      break;
+    case 'z':
+      settings.position_mode = 0;
+      break;
+    default:
+      settings.sidereal = apply_flag_rule(settings.sidereal, on, off, toggle);
+      break;
   }
   return consumed;
 }
@@ -556,8 +600,7 @@ int process_day_offset_switch(int remaining, char** words, int position, bool su
 // Both names of a relationship may be read from files unless "_0i" is in
 // force; the special chart names read none.
 bool reads_file(const char* name) {
-  return std::strcmp(name, "tty") != 0 && std::strcmp(name, "nul") != 0 &&
-         std::strcmp(name, "set") != 0;
+  return std::strcmp(name, "tty") != 0 && std::strcmp(name, "nul") != 0 && std::strcmp(name, "set") != 0;
 }
 
 // "_r" family: relationship charts.
@@ -570,11 +613,20 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
   char ch1 = word[position + 1];
   char ch2 = ch1 == 0 ? 0 : word[position + 2];
   switch (ch1) {
-    case '1': settings.relationship = RELATION_NONE; return 0;
-    case '2': settings.relationship = RELATION_DUAL; return 0;
-    case '3': settings.relationship = RELATION_TRIPLE; return 0;
-    case '4': settings.relationship = RELATION_QUADRUPLE; return 0;
-    default: break;
+    case '1':
+      settings.relationship = RELATION_NONE;
+      return 0;
+    case '2':
+      settings.relationship = RELATION_DUAL;
+      return 0;
+    case '3':
+      settings.relationship = RELATION_TRIPLE;
+      return 0;
+    case '4':
+      settings.relationship = RELATION_QUADRUPLE;
+      return 0;
+    default:
+      break;
   }
   bool weighted = (ch1 == 'c' || ch1 == 'm') && ch2 == '0';
   int needed = weighted ? 4 : 2;
@@ -584,16 +636,28 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
     return -1;
   }
   switch (ch1) {
-    case 'c': settings.relationship = RELATION_COMPOSITE; break;
-    case 'm': settings.relationship = RELATION_MIDPOINT; break;
-    case 'd': settings.relationship = RELATION_DIFFERENCE; break;
-    case '0': settings.relationship = RELATION_DUAL; break;
-    case 't': settings.relationship = RELATION_TRANSIT; break;
+    case 'c':
+      settings.relationship = RELATION_COMPOSITE;
+      break;
+    case 'm':
+      settings.relationship = RELATION_MIDPOINT;
+      break;
+    case 'd':
+      settings.relationship = RELATION_DIFFERENCE;
+      break;
+    case '0':
+      settings.relationship = RELATION_DUAL;
+      break;
+    case 't':
+      settings.relationship = RELATION_TRANSIT;
+      break;
     case 'p':
       settings.relationship = RELATION_PROGRESSED;
       settings.solar_arc = ch2 == '0';
       break;
-    default: settings.relationship = RELATION_COMPARISON; break;
+    default:
+      settings.relationship = RELATION_COMPARISON;
+      break;
   }
   // The second chart first, read on top of what the second slot held.
   ChartRecord saved = chart_slots[SLOT_CURRENT];
@@ -628,12 +692,18 @@ int process_chart_switch(int remaining, char** words, int position, bool force_o
   bool on = force_on;
   bool off = force_off;
   switch (letter) {
-    case 'z': return process_zone_switch(remaining, words, position, on, off, toggle);
-    case 'q': return process_given_chart(remaining, words, position);
-    case 'i': return process_input_switch(remaining, words, position);
-    case 'o': return process_output_switch(remaining, words, position, ch1 == 's', on, off, toggle);
-    case '>': return process_output_switch(remaining, words, position, true, on, off, toggle);
-    case 'R': return process_restriction_switch(remaining, words, position, on, off, toggle);
+    case 'z':
+      return process_zone_switch(remaining, words, position, on, off, toggle);
+    case 'q':
+      return process_given_chart(remaining, words, position);
+    case 'i':
+      return process_input_switch(remaining, words, position);
+    case 'o':
+      return process_output_switch(remaining, words, position, ch1 == 's', on, off, toggle);
+    case '>':
+      return process_output_switch(remaining, words, position, true, on, off, toggle);
+    case 'R':
+      return process_restriction_switch(remaining, words, position, on, off, toggle);
     case 'C':
       settings.include_cusps = apply_flag_rule(settings.include_cusps, on, off, toggle);
       return 0;
@@ -647,7 +717,8 @@ int process_chart_switch(int remaining, char** words, int position, bool force_o
       else
         settings.include_stars = apply_flag_rule_low_bit(settings.include_stars, on, off, toggle);
       return 0;
-    case 'A': return process_aspect_switch(remaining, words, position);
+    case 'A':
+      return process_aspect_switch(remaining, words, position);
     case 'b':
       if (ch1 == '0')
         settings.seconds_precision = apply_flag_rule(settings.seconds_precision, on, off, toggle);
@@ -666,9 +737,12 @@ int process_chart_switch(int remaining, char** words, int position, bool force_o
       settings.house_system = system;
       return 1;
     }
-    case 's': return process_zodiac_switch(remaining, words, position, on, off, toggle);
-    case 'h': return process_center_switch(remaining, words, on, off, toggle);
-    case 'p': return process_progression_switch(remaining, words, position, off);
+    case 's':
+      return process_zodiac_switch(remaining, words, position, on, off, toggle);
+    case 'h':
+      return process_center_switch(remaining, words, on, off, toggle);
+    case 'p':
+      return process_progression_switch(remaining, words, position, off);
     case 'x': {
       if (!has_arguments(remaining, 1, "x")) return -1;
       int factor = plain_int(words[1]);
@@ -680,17 +754,32 @@ int process_chart_switch(int remaining, char** words, int position, bool force_o
       return 1;
     }
     case '1':
-    case '2': return process_angle_object_switch(remaining, words, position, off);
-    case '3': settings.decan = apply_flag_rule(settings.decan, on, off, toggle); return 0;
-    case 'f': settings.flip_houses = apply_flag_rule(settings.flip_houses, on, off, toggle); return 0;
-    case 'G': settings.geodetic_houses = apply_flag_rule(settings.geodetic_houses, on, off, toggle); return 0;
-    case 'J': settings.vedic_wheel = apply_flag_rule(settings.vedic_wheel, on, off, toggle); return 0;
-    case '9': settings.navamsa = apply_flag_rule(settings.navamsa, on, off, toggle); return 0;
-    case 'F': return process_force_switch(remaining, words);
-    case '+': return process_day_offset_switch(remaining, words, position, false);
+    case '2':
+      return process_angle_object_switch(remaining, words, position, off);
+    case '3':
+      settings.decan = apply_flag_rule(settings.decan, on, off, toggle);
+      return 0;
+    case 'f':
+      settings.flip_houses = apply_flag_rule(settings.flip_houses, on, off, toggle);
+      return 0;
+    case 'G':
+      settings.geodetic_houses = apply_flag_rule(settings.geodetic_houses, on, off, toggle);
+      return 0;
+    case 'J':
+      settings.vedic_wheel = apply_flag_rule(settings.vedic_wheel, on, off, toggle);
+      return 0;
+    case '9':
+      settings.navamsa = apply_flag_rule(settings.navamsa, on, off, toggle);
+      return 0;
+    case 'F':
+      return process_force_switch(remaining, words);
+    case '+':
+      return process_day_offset_switch(remaining, words, position, false);
     case '-':
-    case 0: return process_day_offset_switch(remaining, words, position, true);
-    case 'r': return process_relationship_switch(remaining, words, position, off);
+    case 0:
+      return process_day_offset_switch(remaining, words, position, true);
+    case 'r':
+      return process_relationship_switch(remaining, words, position, off);
     default:
       report_unknown_switch(word);
       return -1;

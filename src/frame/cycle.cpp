@@ -29,7 +29,6 @@
 #include "io/messages.h"
 #include "textcharts/dispatch.h"
 
-
 namespace {
 
 // Word 0 of every typed line and macro.

@@ -64,7 +64,8 @@ int process_graphics_switch(int remaining, char** words, int position, bool forc
         return -1;
       }
       char mode = static_cast<char>(std::toupper(static_cast<unsigned char>(sub)));
-      if (mode == 'N' || mode == 'C' || mode == 'V' || mode == 'A' || mode == 'B') settings.bitmap_mode = mode;
+      if (mode == 'N' || mode == 'C' || mode == 'V' || mode == 'A' || mode == 'B')
+        settings.bitmap_mode = mode;
       settings.bitmap_output = off ? false : (settings.bitmap_output || on || toggle);
       settings.postscript_output = false;
       settings.metafile_output = false;
@@ -80,13 +81,27 @@ int process_graphics_switch(int remaining, char** words, int position, bool forc
       if (!settings.bitmap_output && !settings.postscript_output && !settings.metafile_output)
         settings.bitmap_output = true;
       return 1;
-    case 'm': settings.graphics_color = apply_flag_rule(settings.graphics_color, on, off, toggle); return 0;
-    case 'r': settings.graphics_reversed = apply_flag_rule(settings.graphics_reversed, on, off, toggle); return 0;
-    case 'i': settings.graphics_modified = apply_flag_rule(settings.graphics_modified, on, off, toggle); return 0;
-    case 't': settings.chart_info_shown = apply_flag_rule(settings.chart_info_shown, on, off, toggle); return 0;
-    case 'u': settings.graphics_border = apply_flag_rule(settings.graphics_border, on, off, toggle); return 0;
-    case 'l': settings.label_objects = apply_flag_rule(settings.label_objects, on, off, toggle); return 0;
-    case 'j': settings.keep_trails = apply_flag_rule(settings.keep_trails, on, off, toggle); return 0;
+    case 'm':
+      settings.graphics_color = apply_flag_rule(settings.graphics_color, on, off, toggle);
+      return 0;
+    case 'r':
+      settings.graphics_reversed = apply_flag_rule(settings.graphics_reversed, on, off, toggle);
+      return 0;
+    case 'i':
+      settings.graphics_modified = apply_flag_rule(settings.graphics_modified, on, off, toggle);
+      return 0;
+    case 't':
+      settings.chart_info_shown = apply_flag_rule(settings.chart_info_shown, on, off, toggle);
+      return 0;
+    case 'u':
+      settings.graphics_border = apply_flag_rule(settings.graphics_border, on, off, toggle);
+      return 0;
+    case 'l':
+      settings.label_objects = apply_flag_rule(settings.label_objects, on, off, toggle);
+      return 0;
+    case 'j':
+      settings.keep_trails = apply_flag_rule(settings.keep_trails, on, off, toggle);
+      return 0;
     case 'w': {
       if (!has_arguments(remaining, 1, "Xw")) return -1;
       int width = plain_int(words[1]);

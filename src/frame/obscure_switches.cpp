@@ -32,10 +32,14 @@ const char* skip_blanks(const char* text) {
 
 // A bare integer as the C conversion reads it: blanks, a sign, the leading
 // digits; 0 when there are none, held at the ends of a long.
-long plain_long(const char* text) { return std::strtol(text, nullptr, 10); }
+long plain_long(const char* text) {
+  return std::strtol(text, nullptr, 10);
+}
 
 // A table integer: the plain integer after any blanks, held to an int.
-int table_int(const char* text) { return plain_int(skip_blanks(text)); }
+int table_int(const char* text) {
+  return plain_int(skip_blanks(text));
+}
 
 // A table real: the plain real after any blanks. An overflowing exponent is
 // held at the largest double, so that no table ever holds an infinity.
@@ -44,7 +48,9 @@ double table_real(const char* text) {
 }
 
 // Whether a number's text is negative, "-0" included.
-bool text_is_negative(const char* text) { return *skip_blanks(text) == '-'; }
+bool text_is_negative(const char* text) {
+  return *skip_blanks(text) == '-';
+}
 
 // Reads the two bounds of a range switch from words 1 and 2 and checks them
 // against low..high (last not below first), then checks that one value word
@@ -105,10 +111,14 @@ int orb_switch(int remaining, char** words, char ch1) {
     return -1;
   }
   switch (ch1) {
-    case 'o': return store_range(words, first, last, aspect_orbs.data());
-    case 'm': return store_range(words, first, last, object_max_orbs.data());
-    case 'd': return store_range(words, first, last, object_orb_additions.data());
-    default: return store_range(words, first, last, aspect_angles.data());
+    case 'o':
+      return store_range(words, first, last, aspect_orbs.data());
+    case 'm':
+      return store_range(words, first, last, object_max_orbs.data());
+    case 'd':
+      return store_range(words, first, last, object_orb_additions.data());
+    default:
+      return store_range(words, first, last, aspect_angles.data());
   }
 }
 
@@ -135,10 +145,14 @@ int influence_switch(int remaining, char** words, char ch1) {
   int last = 0;
   if (!read_range(remaining, words, kind, 1, high, "Yj", first, last)) return -1;
   switch (ch1) {
-    case 'C': return store_range(words, first, last, house_influences.data());
-    case 'A': return store_range(words, first, last, aspect_influences.data());
-    case 'T': return store_range(words, first, last, transit_influences.data());
-    default: return store_range(words, first, last, object_influences.data());
+    case 'C':
+      return store_range(words, first, last, house_influences.data());
+    case 'A':
+      return store_range(words, first, last, aspect_influences.data());
+    case 'T':
+      return store_range(words, first, last, transit_influences.data());
+    default:
+      return store_range(words, first, last, object_influences.data());
   }
 }
 
@@ -220,7 +234,9 @@ int phrase_switch(int remaining, char** words, char ch1, char ch2) {
 }
 
 // A colour word: a name or number, reduced to the palette by its low four bits.
-int color_value(const char* text) { return parse_named_int(text, KIND_COLOR) & 15; }
+int color_value(const char* text) {
+  return parse_named_int(text, KIND_COLOR) & 15;
+}
 
 // "_YkC", "_YkA", "_Yk0", "_Yk" and any other sub-letter.
 int color_switch(int remaining, char** words, char ch1) {
@@ -260,12 +276,8 @@ int orbit_switch(int remaining, char** words) {
   }
   // The record keeps its own field order; this is the order of the words.
   constexpr std::array<int, 16> FIELDS = {
-      ELEMENT_A,
-      ELEMENT_E0, ELEMENT_E1, ELEMENT_E2,
-      ELEMENT_I0, ELEMENT_I1, ELEMENT_I2,
-      ELEMENT_W0, ELEMENT_W1, ELEMENT_W2,
-      ELEMENT_N0, ELEMENT_N1, ELEMENT_N2,
-      ELEMENT_M0, ELEMENT_M1, ELEMENT_M2,
+      ELEMENT_A,  ELEMENT_E0, ELEMENT_E1, ELEMENT_E2, ELEMENT_I0, ELEMENT_I1, ELEMENT_I2, ELEMENT_W0,
+      ELEMENT_W1, ELEMENT_W2, ELEMENT_N0, ELEMENT_N1, ELEMENT_N2, ELEMENT_M0, ELEMENT_M1, ELEMENT_M2,
   };
   OrbitalElementRecord& record = orbital_elements[orbital_element_record(object)];
   for (int k = 0; k < 16; k++) record[FIELDS[k]] = table_real(words[2 + k]);
@@ -290,8 +302,7 @@ int position_switch(int remaining, char** words) {
   const double distance = table_real(words[8]);
 
   PositionSet& set = position_sets[SET_CURRENT];
-  const double longitude =
-      normalize_degrees(double(sign) * 30.0 + degrees - 30.0 + minutes / 60.0);
+  const double longitude = normalize_degrees(double(sign) * 30.0 + degrees - 30.0 + minutes / 60.0);
   if (object > OBJECT_EAST_POINT && object <= OBJECT_LAST_CUSP) {
     const int opposite = wrap_house(object - 14);
     if (object >= OBJECT_NADIR && object <= OBJECT_NADIR + 5) {
@@ -311,8 +322,7 @@ int position_switch(int remaining, char** words) {
   set.latitude[object] = normalize_degrees((latitude + 90.0) * 2.0) / 2.0 - 90.0;
   set.velocity[object] = velocity / DEGREES_PER_RADIAN;
   if (object < BASE_OBJECT_COUNT) {
-    spherical_to_rect(distance, longitude, latitude, space_x[object], space_y[object],
-                      space_z[object]);
+    spherical_to_rect(distance, longitude, latitude, space_x[object], space_y[object], space_z[object]);
   }
   chart_slots[SLOT_CURRENT].month = NO_TIME_SPACE;
   return 8;
@@ -353,8 +363,7 @@ int graphics_extra_switch(int remaining, char** words, char ch1) {
 
 }  // namespace
 
-int process_obscure_switch(int remaining, char** words, int position, bool on, bool off,
-                           bool toggle) {
+int process_obscure_switch(int remaining, char** words, int position, bool on, bool off, bool toggle) {
   const char* word = words[0];
   const char ch0 = word[position];
   const char ch1 = ch0 != '\0' ? word[position + 1] : '\0';

@@ -20,7 +20,6 @@
 #include "io/parse.h"
 #include "io/strings.h"
 
-
 namespace {
 
 // How deeply switch lines are nested: 1 while the line the main loop hands
@@ -61,16 +60,30 @@ void load_search_defaults() {
 // "_H" and its sub-letters. Returns the number of words consumed (always 0).
 int process_help_switch(char ch1, bool on, bool off, bool toggle) {
   switch (ch1) {
-    case 'c': settings.help_credits = apply_flag_rule(settings.help_credits, on, off, toggle); break;
-    case 'C': settings.help_signs = apply_flag_rule(settings.help_signs, on, off, toggle); break;
-    case 'O': settings.help_objects = apply_flag_rule(settings.help_objects, on, off, toggle); break;
-    case 'A': settings.help_aspects = apply_flag_rule(settings.help_aspects, on, off, toggle); break;
+    case 'c':
+      settings.help_credits = apply_flag_rule(settings.help_credits, on, off, toggle);
+      break;
+    case 'C':
+      settings.help_signs = apply_flag_rule(settings.help_signs, on, off, toggle);
+      break;
+    case 'O':
+      settings.help_objects = apply_flag_rule(settings.help_objects, on, off, toggle);
+      break;
+    case 'A':
+      settings.help_aspects = apply_flag_rule(settings.help_aspects, on, off, toggle);
+      break;
     case 'F':
       settings.help_constellations = apply_flag_rule(settings.help_constellations, on, off, toggle);
       break;
-    case 'S': settings.help_planets = apply_flag_rule(settings.help_planets, on, off, toggle); break;
-    case 'I': settings.help_meanings = apply_flag_rule(settings.help_meanings, on, off, toggle); break;
-    case 'Y': settings.help_obscure = apply_flag_rule(settings.help_obscure, on, off, toggle); break;
+    case 'S':
+      settings.help_planets = apply_flag_rule(settings.help_planets, on, off, toggle);
+      break;
+    case 'I':
+      settings.help_meanings = apply_flag_rule(settings.help_meanings, on, off, toggle);
+      break;
+    case 'Y':
+      settings.help_obscure = apply_flag_rule(settings.help_obscure, on, off, toggle);
+      break;
     case 'e':
       settings.help_credits = apply_flag_rule(settings.help_credits, on, off, toggle);
       settings.help_switches = apply_flag_rule(settings.help_switches, on, off, toggle);
@@ -83,7 +96,9 @@ int process_help_switch(char ch1, bool on, bool off, bool toggle) {
       settings.help_planets = apply_flag_rule(settings.help_planets, on, off, toggle);
       settings.help_meanings = apply_flag_rule(settings.help_meanings, on, off, toggle);
       break;
-    default: settings.help_switches = apply_flag_rule(settings.help_switches, on, off, toggle); break;
+    default:
+      settings.help_switches = apply_flag_rule(settings.help_switches, on, off, toggle);
+      break;
   }
   return 0;
 }
@@ -108,8 +123,7 @@ int process_macro_switch(int remaining, char** words, char ch1) {
 }
 
 // "_d" family: the event searches by time and the progressed aspect search.
-int process_day_search_switch(int remaining, char** words, int position, bool on, bool off,
-                              bool toggle) {
+int process_day_search_switch(int remaining, char** words, int position, bool on, bool off, bool toggle) {
   const char* word = words[0];
   char ch1 = word[position + 1];
   int consumed = 0;
@@ -180,8 +194,7 @@ int process_day_search_switch(int remaining, char** words, int position, bool on
 }
 
 // "_t" family: the transit searches.
-int process_transit_switch(int remaining, char** words, int position, bool on, bool off,
-                           bool toggle) {
+int process_transit_switch(int remaining, char** words, int position, bool on, bool off, bool toggle) {
   const char* word = words[0];
   settings.show_transits = apply_flag_rule(settings.show_transits, on, off, toggle);
   load_search_defaults();
@@ -223,8 +236,7 @@ int process_transit_switch(int remaining, char** words, int position, bool on, b
 int process_transit_influence_switch(int remaining, char** words, int position, bool on, bool off,
                                      bool toggle) {
   const char* word = words[0];
-  settings.show_transit_influences =
-      apply_flag_rule(settings.show_transit_influences, on, off, toggle);
+  settings.show_transit_influences = apply_flag_rule(settings.show_transit_influences, on, off, toggle);
   load_search_defaults();
   int at = position + 1;
   if (word[at] == 'p') {
@@ -242,8 +254,7 @@ int process_transit_influence_switch(int remaining, char** words, int position, 
 }
 
 // "_P": the Arabic parts.
-int process_parts_switch(int remaining, char** words, int position, bool on, bool off,
-                         bool toggle) {
+int process_parts_switch(int remaining, char** words, int position, bool on, bool off, bool toggle) {
   const char* word = words[0];
   int consumed = 0;
   int count = 0;
@@ -300,11 +311,20 @@ int process_one_switch(int remaining, char** words, int position, bool on, bool 
       // One-way restrictions: they can only be set.
       for (const char* at = word + position + 1; *at != 0; ++at) {
         switch (*at) {
-          case 'o': settings.no_file_output = true; break;
-          case 'i': settings.no_file_input = true; break;
-          case 'q': settings.no_exit = true; break;
-          case 'X': settings.no_graphics = true; break;
-          default: break;
+          case 'o':
+            settings.no_file_output = true;
+            break;
+          case 'i':
+            settings.no_file_input = true;
+            break;
+          case 'q':
+            settings.no_exit = true;
+            break;
+          case 'X':
+            settings.no_graphics = true;
+            break;
+          default:
+            break;
         }
       }
       return 0;
@@ -361,8 +381,7 @@ int process_one_switch(int remaining, char** words, int position, bool on, bool 
     case 'm':
       if (ch1 == '0' || ch2 == '0')
         settings.midpoint_summary = apply_flag_rule(settings.midpoint_summary, on, off, toggle);
-      if (ch1 == 'a')
-        settings.midpoint_aspects = apply_flag_rule(settings.midpoint_aspects, on, off, toggle);
+      if (ch1 == 'a') settings.midpoint_aspects = apply_flag_rule(settings.midpoint_aspects, on, off, toggle);
       settings.show_midpoints = apply_flag_rule(settings.show_midpoints, on, off, toggle);
       return 0;
     case 'Z':
@@ -521,7 +540,9 @@ int reported_value(double value) {
   return static_cast<int>(value);
 }
 
-bool processing_main_line() { return line_depth == 1; }
+bool processing_main_line() {
+  return line_depth == 1;
+}
 
 bool has_arguments(int remaining, int count, const char* name) {
   if (remaining > count) return true;
@@ -541,10 +562,17 @@ bool process_switches(int count, char** words) {
     int position = 1;
     switch (word[0]) {
       case '-':
-      case '/': toggle = true; break;
-      case '=': force_on = true; break;
-      case '_': force_off = true; break;
-      case ':': break;
+      case '/':
+        toggle = true;
+        break;
+      case '=':
+        force_on = true;
+        break;
+      case '_':
+        force_off = true;
+        break;
+      case ':':
+        break;
       default:
         toggle = true;
         position = 0;

@@ -25,4 +25,3 @@ int apply_flag_rule_low_bit(int value, bool force_on, bool force_off, bool toggl
 // A real value as an error report shows it: truncated toward zero and held
 // to the range of int (a NaN shows as 0).
 int reported_value(double value);
-

@@ -19,7 +19,9 @@ namespace {
 // coordinates can be subtracted, scaled and compared without overflow.
 using Coord = long long;
 
-Coord clamp_coord(Coord value, Coord low, Coord high) { return value < low ? low : (value > high ? high : value); }
+Coord clamp_coord(Coord value, Coord low, Coord high) {
+  return value < low ? low : (value > high ? high : value);
+}
 
 // Number of buffer rows the pixel buffer really holds.
 Coord rows_held() {
@@ -239,16 +241,25 @@ void setup_graphics_colors() {
   int fore = canvas.foreground_color;
   canvas.secondary_color = color ? general_colors[2 + rev] : fore;
   canvas.tertiary_color = color ? general_colors[3 - rev] : fore;
-  for (std::size_t i = 0; i < canvas.general_colors.size(); ++i) canvas.general_colors[i] = color ? general_colors[i] : fore;
-  for (std::size_t i = 0; i < canvas.rainbow_colors.size(); ++i) canvas.rainbow_colors[i] = color ? rainbow_colors[i] : fore;
-  for (std::size_t i = 0; i < canvas.element_colors.size(); ++i) canvas.element_colors[i] = color ? element_colors[i] : fore;
-  for (std::size_t i = 0; i < canvas.aspect_colors.size(); ++i) canvas.aspect_colors[i] = color ? aspect_colors[i] : fore;
-  for (std::size_t i = 0; i < canvas.object_colors.size(); ++i) canvas.object_colors[i] = color ? object_colors[i] : fore;
+  for (std::size_t i = 0; i < canvas.general_colors.size(); ++i)
+    canvas.general_colors[i] = color ? general_colors[i] : fore;
+  for (std::size_t i = 0; i < canvas.rainbow_colors.size(); ++i)
+    canvas.rainbow_colors[i] = color ? rainbow_colors[i] : fore;
+  for (std::size_t i = 0; i < canvas.element_colors.size(); ++i)
+    canvas.element_colors[i] = color ? element_colors[i] : fore;
+  for (std::size_t i = 0; i < canvas.aspect_colors.size(); ++i)
+    canvas.aspect_colors[i] = color ? aspect_colors[i] : fore;
+  for (std::size_t i = 0; i < canvas.object_colors.size(); ++i)
+    canvas.object_colors[i] = color ? object_colors[i] : fore;
 }
 
-void set_draw_color(int color) { canvas.current_color = color & 15; }
+void set_draw_color(int color) {
+  canvas.current_color = color & 15;
+}
 
-void draw_point(int x, int y) { plot(x, y); }
+void draw_point(int x, int y) {
+  plot(x, y);
+}
 
 void draw_thick_point(int x, int y) {
   Coord cx = x, cy = y;
@@ -259,7 +270,9 @@ void draw_thick_point(int x, int y) {
   plot(cx, cy + 1);
 }
 
-void fill_block(int x1, int y1, int x2, int y2) { fill_rows(x1, y1, x2, y2); }
+void fill_block(int x1, int y1, int x2, int y2) {
+  fill_rows(x1, y1, x2, y2);
+}
 
 void draw_box(int x1, int y1, int x2, int y2, int xt, int yt) {
   Coord left = x1, top = y1, right = x2, bottom = y2;
@@ -275,7 +288,9 @@ void clear_canvas() {
   fill_rows(0, 0, static_cast<Coord>(canvas.width) - 1, static_cast<Coord>(canvas.height) - 1);
 }
 
-void draw_line(int x1, int y1, int x2, int y2, int skip) { line(x1, y1, x2, y2, skip); }
+void draw_line(int x1, int y1, int x2, int y2, int skip) {
+  line(x1, y1, x2, y2, skip);
+}
 
 void draw_wrapped_line(int x1, int y1, int x2, int y2, int x_min, int x_max) {
   if (x1 < 0) {
@@ -306,8 +321,7 @@ void draw_wrapped_line(int x1, int y1, int x2, int y2, int x_min, int x_max) {
   line((forward || xb < half) ? low : high, y_edge, xb, yb, 0);
 }
 
-void draw_clipped_line(int x1, int y1, int x2, int y2, int x_min, int y_min, int x_max, int y_max,
-                       int skip) {
+void draw_clipped_line(int x1, int y1, int x2, int y2, int x_min, int y_min, int x_max, int y_max, int skip) {
   Coord xa = x1, ya = y1, xb = x2, yb = y2;
   // Each end is slid along the line onto the side it lies beyond. A line
   // parallel to that side has both ends beyond it and no point on it; both

@@ -84,6 +84,5 @@ void draw_box(int x1, int y1, int x2, int y2, int x_thickness, int y_thickness);
 void clear_canvas();
 void draw_line(int x1, int y1, int x2, int y2, int skip);
 void draw_wrapped_line(int x1, int y1, int x2, int y2, int x_min, int x_max);
-void draw_clipped_line(int x1, int y1, int x2, int y2, int x_min, int y_min, int x_max, int y_max,
-                       int skip);
+void draw_clipped_line(int x1, int y1, int x2, int y2, int x_min, int y_min, int x_max, int y_max, int skip);
 void draw_ellipse(int x1, int y1, int x2, int y2);

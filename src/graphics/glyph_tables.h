@@ -3,6 +3,8 @@
 // an empty entry draws nothing. Fine figures are drawn at half the scale
 // with twice the strokes, for even glyph scales.
 #pragma once
+// Tables keep one entry per line: the formatter leaves them as they are.
+// clang-format off
 
 #include <array>
 
@@ -326,3 +328,4 @@ inline constexpr std::array<const char*, 97> FONT_GLYPHS = {
     "BD6R4",  // 127 (127)
     "BR2FGHE",  // 128 degree
 };
+// clang-format on

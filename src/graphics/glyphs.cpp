@@ -20,24 +20,45 @@ constexpr long long PEN_LIMIT = 1LL << 30;
 // Step counts beyond this are taken as this; no figure comes near it.
 constexpr long long COUNT_LIMIT = 1000000;
 
-int upper(char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : static_cast<unsigned char>(c); }
+int upper(char c) {
+  return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : static_cast<unsigned char>(c);
+}
 
 // The unit vector of a direction letter (y downwards); false for any other character.
 bool direction_vector(int letter, int& dx, int& dy) {
   switch (letter) {
-    case 'U': dx = 0, dy = -1; return true;
-    case 'D': dx = 0, dy = 1; return true;
-    case 'L': dx = -1, dy = 0; return true;
-    case 'R': dx = 1, dy = 0; return true;
-    case 'E': dx = 1, dy = -1; return true;
-    case 'F': dx = 1, dy = 1; return true;
-    case 'G': dx = -1, dy = 1; return true;
-    case 'H': dx = -1, dy = -1; return true;
-    default: return false;
+    case 'U':
+      dx = 0, dy = -1;
+      return true;
+    case 'D':
+      dx = 0, dy = 1;
+      return true;
+    case 'L':
+      dx = -1, dy = 0;
+      return true;
+    case 'R':
+      dx = 1, dy = 0;
+      return true;
+    case 'E':
+      dx = 1, dy = -1;
+      return true;
+    case 'F':
+      dx = 1, dy = 1;
+      return true;
+    case 'G':
+      dx = -1, dy = 1;
+      return true;
+    case 'H':
+      dx = -1, dy = -1;
+      return true;
+    default:
+      return false;
   }
 }
 
-int pen_clamp(long long value) { return static_cast<int>(std::clamp(value, -PEN_LIMIT, PEN_LIMIT)); }
+int pen_clamp(long long value) {
+  return static_cast<int>(std::clamp(value, -PEN_LIMIT, PEN_LIMIT));
+}
 
 // Draws the figure at index from the normal or, at an even scale where it
 // has one, the fine table: fine figures have twice the strokes at half the
@@ -127,7 +148,8 @@ void draw_text(const char* text, int x, int y, int flags) {
   set_draw_color(saved_color);
   for (const char* c = text; *c != '\0'; ++c) {
     int code = static_cast<unsigned char>(*c);
-    if (code >= 32 && code <= 128) draw_turtle(FONT_GLYPHS[static_cast<std::size_t>(code - 32)], pen_clamp(left), pen_clamp(top));
+    if (code >= 32 && code <= 128)
+      draw_turtle(FONT_GLYPHS[static_cast<std::size_t>(code - 32)], pen_clamp(left), pen_clamp(top));
     left += 6 * s;
   }
   canvas.glyph_scale = saved_scale;

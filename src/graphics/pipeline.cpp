@@ -59,7 +59,8 @@ std::string chart_info_text() {
   // would want plain characters instead.
   settings.ansi_chars =
       (settings.system_fonts != 0 && (settings.postscript_output || settings.metafile_output)) ? 0 : 2;
-  std::string text = format_chart_moment(chart, 2, true) + " " + format_location(chart.longitude, chart.latitude);
+  std::string text =
+      format_chart_moment(chart, 2, true) + " " + format_location(chart.longitude, chart.latitude);
   settings.ansi_chars = saved_chars;
   return text;
 }
@@ -203,12 +204,13 @@ void draw_chart() {
       break;
   }
   set_draw_color(canvas.secondary_color);
-  bool info_line = settings.chart_info_shown && run_kind != GRAPHIC_CALENDAR && run_kind != GRAPHIC_WORLD_MAP &&
-                   run_kind != GRAPHIC_GLOBE && run_kind != GRAPHIC_POLAR &&
+  bool info_line = settings.chart_info_shown && run_kind != GRAPHIC_CALENDAR &&
+                   run_kind != GRAPHIC_WORLD_MAP && run_kind != GRAPHIC_GLOBE && run_kind != GRAPHIC_POLAR &&
                    (!wheel_kind(run_kind) || settings.listing_relative_speed);
   if (info_line) {
     std::string text = chart_info_text();
-    draw_text(text.c_str(), canvas.width / 2, canvas.height - 3 * canvas.text_scale, TEXT_RAISED | TEXT_ERASE);
+    draw_text(text.c_str(), canvas.width / 2, canvas.height - 3 * canvas.text_scale,
+              TEXT_RAISED | TEXT_ERASE);
   }
   bool border = (settings.graphics_border || run_kind == GRAPHIC_GRID) && run_kind != GRAPHIC_GLOBE &&
                 run_kind != GRAPHIC_POLAR && !(run_kind == GRAPHIC_WORLD_MAP && settings.mollweide);
@@ -225,8 +227,10 @@ void open_graphics_file() {
   const char* extension = settings.bitmap_output ? "bmp" : "wmf";
   if (settings.output_file_name == nullptr &&
       (settings.metafile_output || (settings.bitmap_output && settings.bitmap_mode == 'B')))
-    print_to_screen(format_string("(It is recommended to specify an extension of '.%s'.)\n", extension).c_str());
-  const char* what = settings.bitmap_output ? "bitmap" : (settings.postscript_output ? "PostScript" : "metafile");
+    print_to_screen(
+        format_string("(It is recommended to specify an extension of '.%s'.)\n", extension).c_str());
+  const char* what =
+      settings.bitmap_output ? "bitmap" : (settings.postscript_output ? "PostScript" : "metafile");
   for (;;) {
     if (settings.output_file_name == nullptr) {
       char answer[INPUT_LINE_SIZE];
@@ -235,8 +239,7 @@ void open_graphics_file() {
     }
     // The name is the user's own choice of file: it is opened as given,
     // replacing a file of that name.
-    graphics_file.reset(std::fopen(settings.output_file_name,
-                                   settings.postscript_output ? "w" : "wb"));
+    graphics_file.reset(std::fopen(settings.output_file_name, settings.postscript_output ? "w" : "wb"));
     if (graphics_file) return;
     print_warning("Couldn't create output file.");
     settings.output_file_name = nullptr;

@@ -1,3 +1,5 @@
 #include "help/reference.h"
 
-bool show_reference_displays() { return false; }
+bool show_reference_displays() {
+  return false;
+}

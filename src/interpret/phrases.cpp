@@ -1,4 +1,6 @@
 #include "interpret/phrases.h"
+// Tables keep one entry per line: the formatter leaves them as they are.
+// clang-format off
 
 #include <cstring>
 
@@ -15,3 +17,4 @@ std::string fill_aspect_template(const char* text, const char* modifier) {
   if (at != std::string::npos) result.replace(at, 2, modifier != nullptr ? modifier : "");
   return result;
 }
+// clang-format on

@@ -2,6 +2,8 @@
 // editable: the "_YI" switches replace entries for the rest of the run, and the
 // action replaces object 17's text when it becomes the south node.
 #pragma once
+// Tables keep one entry per line: the formatter leaves them as they are.
+// clang-format off
 
 #include <array>
 #include <string>
@@ -179,3 +181,4 @@ inline constexpr std::array<std::array<const char*, INTERPRETED_ASPECTS + 1>, 3>
 // "%s" replaced by the modifier. Every other character, a "%" included, is
 // kept as it stands, so a user's template can never act as a format.
 std::string fill_aspect_template(const char* text, const char* modifier);
+// clang-format on

@@ -67,8 +67,7 @@ void print_text(const char* text) {
       text_column = 0;
     }
     std::fputc(static_cast<unsigned char>(ch), text_out);
-    if (ch == '\n' && text_out == stdout && settings.page_rows > 0 &&
-        text_line_count >= settings.page_rows) {
+    if (ch == '\n' && text_out == stdout && settings.page_rows > 0 && text_line_count >= settings.page_rows) {
       pause_scrolling();
     }
   }

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-extern std::FILE* text_out;   // standard output, or the redirect file
+extern std::FILE* text_out;  // standard output, or the redirect file
 extern int text_column;
 extern int text_line_count;  // newlines on the console since the last pause or reset
 

@@ -25,11 +25,21 @@ std::string trimmed_copy(const char* text) {
   return std::string(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
 }
 
-bool is_lower(char ch) { return ch >= 'a' && ch <= 'z'; }
-bool is_upper(char ch) { return ch >= 'A' && ch <= 'Z'; }
-bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
-char to_upper(char ch) { return is_lower(ch) ? static_cast<char>(ch - 'a' + 'A') : ch; }
-char to_lower(char ch) { return is_upper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch; }
+bool is_lower(char ch) {
+  return ch >= 'a' && ch <= 'z';
+}
+bool is_upper(char ch) {
+  return ch >= 'A' && ch <= 'Z';
+}
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+char to_upper(char ch) {
+  return is_lower(ch) ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+char to_lower(char ch) {
+  return is_upper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
 
 // Compares the three-letter key with the first three characters of name;
 // position loose (1 or 2, or -1 for none) is compared without regard to case.
@@ -191,8 +201,10 @@ double parse_real_value(const char* text, int kind) {
     if (i > 0 && copy[i - 1] == 'M') --i;
     if (i > 0 && copy[i - 1] == '.') --i;
     if (i > 0) {
-      if (copy[i - 1] == 'A' && value >= 12.0) value -= 12.0;
-      else if (copy[i - 1] == 'P' && value < 12.0) value += 12.0;
+      if (copy[i - 1] == 'A' && value >= 12.0)
+        value -= 12.0;
+      else if (copy[i - 1] == 'P' && value < 12.0)
+        value += 12.0;
     }
   }
   return value;

@@ -26,7 +26,8 @@ std::deque<std::string>& kept_strings() {
 void* allocate_memory(long size, const char* what) {
   void* block = size >= 0 ? std::malloc(size > 0 ? static_cast<std::size_t>(size) : 1) : nullptr;
   if (block == nullptr && what != nullptr) {
-    print_warning(format_string("%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, what, size).c_str());
+    print_warning(
+        format_string("%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, what, size).c_str());
   }
   return block;
 }
@@ -38,7 +39,7 @@ const char* persist_string(const char* text) {
     return kept_strings().emplace_back(text).c_str();
   } catch (const std::bad_alloc&) {
     print_warning(format_string("%s: Not enough near memory for string (%d bytes).", PROGRAM_NAME,
-                              static_cast<int>(std::strlen(text) + 1))
+                                static_cast<int>(std::strlen(text) + 1))
                       .c_str());
     // Names and locations are never null: the empty text stands in.
     return "";

@@ -29,7 +29,9 @@ bool shown(int object) {
 }
 
 // The stars have no influence entry; they all weigh 2.5.
-double influence(int object) { return object <= 40 ? object_influences[object] : 2.5; }
+double influence(int object) {
+  return object <= 40 ? object_influences[object] : 2.5;
+}
 
 int sign_of_object(int object) {
   double longitude = position_sets[SET_CURRENT].longitude[object];
@@ -42,7 +44,9 @@ int motion_of_object(int object) {
   return velocity > 0.0 ? 1 : (velocity < 0.0 ? -1 : 0);
 }
 
-char separator() { return settings.ansi_chars ? static_cast<char>(248) : ':'; }
+char separator() {
+  return settings.ansi_chars ? static_cast<char>(248) : ':';
+}
 
 // "a" applying and "s" separating with applying orbs; otherwise "-" inside
 // and "+" outside the exact angle.
@@ -103,8 +107,7 @@ void print_midpoint_aspects(int i, int j, double mid) {
       print_formatted("%.10s", object_names[o]);
       print_char_repeated(' ', name_padding(o));
       set_text_color(v < 0 ? WHITE : LIGHT_GRAY);
-      print_formatted("- orb: %c%d%c%02d'", orb_sign(v), std::abs(v) / 60, separator(),
-                      std::abs(v) % 60);
+      print_formatted("- orb: %c%d%c%02d'", orb_sign(v), std::abs(v) / 60, separator(), std::abs(v) % 60);
       print_char('\n');
       set_text_color(-1);
     }
@@ -120,8 +123,7 @@ int aspect_power(int i, int j, int k, int orb_minutes) {
   double orb = std::abs(orb_minutes) / 60.0;
   double limit = pair_orb(i, j, k);
   if (!(limit > 0.0)) return -1;
-  double power = 1000.0 * (influence(i) + influence(j)) / 2.0 * aspect_influences[k] *
-                 (1.0 - orb / limit);
+  double power = 1000.0 * (influence(i) + influence(j)) / 2.0 * aspect_influences[k] * (1.0 - orb / limit);
   if (!(power == power)) return -1;
   if (power > 2e9) return 2000000000;
   if (power < -2e9) return -2000000000;
@@ -179,8 +181,8 @@ void print_aspect_list() {
     object_counts[i]++;
     object_counts[j]++;
     print_formatted("%3d: ", count);
-    print_aspect_line(j, sign_of_object(j), motion_of_object(j), k, i, sign_of_object(i),
-                      motion_of_object(i), 'a');
+    print_aspect_line(j, sign_of_object(j), motion_of_object(j), k, i, sign_of_object(i), motion_of_object(i),
+                      'a');
     set_text_color(value < 0 ? WHITE : LIGHT_GRAY);
     print_formatted(" - orb: %c%d%c%02d'", orb_sign(value), std::abs(value) / 60, separator(),
                     std::abs(value) % 60);
@@ -191,8 +193,7 @@ void print_aspect_list() {
   print_aspect_summary(aspect_counts, object_counts, count, power_sum);
 }
 
-void print_aspect_summary(const int* aspect_counts, const int* object_counts, int count,
-                          double power_sum) {
+void print_aspect_summary(const int* aspect_counts, const int* object_counts, int count, double power_sum) {
   if (!settings.aspect_summary) return;
   if (count == 0) {
     print_text("No aspects in list.\n");
@@ -263,8 +264,8 @@ void print_midpoint_list() {
     print_formatted("%4d: ", count);
     print_position_colored(mid);
     print_char(' ');
-    print_aspect_line(i, sign_of_object(i), motion_of_object(i), 0, j, sign_of_object(j),
-                      motion_of_object(j), 'm');
+    print_aspect_line(i, sign_of_object(i), motion_of_object(i), 0, j, sign_of_object(j), motion_of_object(j),
+                      'm');
     set_text_color(-1);
     // The spans are truncated to the minute; the allowance of a billionth of
     // a minute keeps points opposite by construction (the Ascendant and the
@@ -300,8 +301,8 @@ void print_midpoint_summary(const int* sign_counts, int count, long span_sum) {
   print_char('\n');
 }
 
-void print_aspect_line(int object1, int sign1, int motion1, int aspect, int object2, int sign2,
-                       int motion2, char mode) {
+void print_aspect_line(int object1, int sign1, int motion1, int aspect, int object2, int sign2, int motion2,
+                       char mode) {
   sign1 = wrap_house(sign1);
   set_text_color(object_colors[object1]);
   if (mode == 't' || mode == 'T')
@@ -337,7 +338,6 @@ void print_aspect_line(int object1, int sign1, int motion1, int aspect, int obje
     set_text_color(object_colors[object2]);
     print_formatted("%.10s", object_names[object2]);
   }
-  if (std::strchr("DTUaAmM", mode) != nullptr && mode != '\0' && object2 >= 0 &&
-      object2 < GRID_OBJECTS)
+  if (std::strchr("DTUaAmM", mode) != nullptr && mode != '\0' && object2 >= 0 && object2 < GRID_OBJECTS)
     print_char_repeated(' ', name_padding(object2));
 }

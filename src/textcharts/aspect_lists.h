@@ -12,13 +12,12 @@ int aspect_power(int i, int j, int k, int orb_minutes);
 
 void print_aspect_list();
 void print_midpoint_list();
-void print_aspect_summary(const int* aspect_counts, const int* object_counts, int count,
-                          double power_sum);
+void print_aspect_summary(const int* aspect_counts, const int* object_counts, int count, double power_sum);
 void print_midpoint_summary(const int* sign_counts, int count, long span_sum);
 
 // Prints object1 in sign1, the aspect (or -1 sign entry, -2 station, 0 "with"
 // or "&") and object2 in sign2; motions are positive direct, 0 stationary,
 // negative retrograde. mode is the list letter ('a', 'm', 't', 'T', 'e', 'u',
 // 'U', 'D', 'A', 'M', ...). No newline; the last colour stays set.
-void print_aspect_line(int object1, int sign1, int motion1, int aspect, int object2, int sign2,
-                       int motion2, char mode);
+void print_aspect_line(int object1, int sign1, int motion1, int aspect, int object2, int sign2, int motion2,
+                       char mode);

@@ -18,7 +18,9 @@ bool shown(int object) {
   return !object_restricted[object] && object != settings.center_object;
 }
 
-char degree_mark() { return settings.ansi_chars ? static_cast<char>(248) : ' '; }
+char degree_mark() {
+  return settings.ansi_chars ? static_cast<char>(248) : ' ';
+}
 
 // Line 2, 3 or 4 of the cell in row y, column x: always three characters,
 // and the colour set back to the default afterwards.
@@ -38,8 +40,8 @@ void print_grid_cell(int x, int y, int line) {
       // A hundred degrees or more fills the cell without its sign.
       print_formatted("%3d", magnitude / 60);
     else if (line == 3)
-      print_formatted("%c%2d", value < 0 ? (settings.applying_orbs ? 'a' : '-')
-                                         : (settings.applying_orbs ? 's' : '+'),
+      print_formatted("%c%2d",
+                      value < 0 ? (settings.applying_orbs ? 'a' : '-') : (settings.applying_orbs ? 's' : '+'),
                       magnitude / 60);
     else
       print_formatted("%02d'", magnitude % 60);
@@ -157,8 +159,7 @@ void print_configurations() {
             print_configuration(5, o1, o2, o3, o4);
             continue;
           }
-          if (sextiles && o1 < o4 && a34 == 5 &&
-              arc_distance(longitude[o1], longitude[o4]) > 150.0) {
+          if (sextiles && o1 < o4 && a34 == 5 && arc_distance(longitude[o1], longitude[o4]) > 150.0) {
             count++;
             print_configuration(6, o1, o2, o3, o4);
           }

@@ -16,13 +16,17 @@
 namespace {
 
 // A house number that can index the house tables, 1..12.
-int safe_house(int house) { return house >= 1 && house <= 12 ? house : wrap_house(house); }
+int safe_house(int house) {
+  return house >= 1 && house <= 12 ? house : wrap_house(house);
+}
 
 bool left_out(int object) {
   return object_restricted[object] || object == settings.center_object;
 }
 
-bool is_cusp(int object) { return object >= 21 && object <= 32; }
+bool is_cusp(int object) {
+  return object >= 21 && object <= 32;
+}
 
 // The left part of a row for one object: name, position, retrograde mark,
 // latitude, sign dignity, house, house dignity and daily motion.
@@ -86,22 +90,36 @@ void print_summary_part(int row, const ChartSummary& s) {
                     s.element_mode[e][1], s.element_mode[e][2], s.element_count[e]);
     set_text_color(-1);
   } else if (row == 19) {
-    print_formatted("  TOT %2d %3d %3d %3d", s.mode_count[0], s.mode_count[1], s.mode_count[2],
-                    s.total);
+    print_formatted("  TOT %2d %3d %3d %3d", s.mode_count[0], s.mode_count[1], s.mode_count[2], s.total);
   } else if (row == 20) {
     print_char_repeated(' ', 23);
   } else if (row >= 33 && row <= 40) {
     print_formatted("  Uranian #%d", row - 32);
   }
   switch (row) {
-    case 14: print_formatted("   +:%2d", s.yang); break;
-    case 15: print_formatted("   -:%2d", s.yin); break;
-    case 16: print_formatted("   M:%2d", s.upper_houses); break;
-    case 17: print_formatted("   N:%2d", s.lower_houses); break;
-    case 18: print_formatted("   A:%2d", s.east_houses); break;
-    case 19: print_formatted("   D:%2d", s.west_houses); break;
-    case 20: print_formatted("<:%2d", s.north_signs); break;
-    default: break;
+    case 14:
+      print_formatted("   +:%2d", s.yang);
+      break;
+    case 15:
+      print_formatted("   -:%2d", s.yin);
+      break;
+    case 16:
+      print_formatted("   M:%2d", s.upper_houses);
+      break;
+    case 17:
+      print_formatted("   N:%2d", s.lower_houses);
+      break;
+    case 18:
+      print_formatted("   A:%2d", s.east_houses);
+      break;
+    case 19:
+      print_formatted("   D:%2d", s.west_houses);
+      break;
+    case 20:
+      print_formatted("<:%2d", s.north_signs);
+      break;
+    default:
+      break;
   }
 }
 
@@ -152,8 +170,7 @@ void print_star_rows(bool wide) {
     set_text_color(element_colors[(house - 1) % 4]);
     print_formatted("     [%2d%s house]", house, ordinal_suffixes[house]);
     set_text_color(-1);
-    print_formatted("     ______%s Star #%2d: %5.2f\n", wide ? "____" : " ", k,
-                    star_magnitudes[object]);
+    print_formatted("     ______%s Star #%2d: %5.2f\n", wide ? "____" : " ", k, star_magnitudes[object]);
   }
 }
 
@@ -182,8 +199,7 @@ void print_listing() {
                     settings.right_ascension ? "Declin. " : "Latitude");
   else
     print_formatted("Body  Locat. Ret. %s. Rul.      House  Rul. Veloc.    %s Houses.\n",
-                    settings.right_ascension ? "Decl" : "Lati",
-                    house_system_names[settings.house_system]);
+                    settings.right_ascension ? "Decl" : "Lati", house_system_names[settings.house_system]);
   // Without a name or a place the header took one line less; keep the rows
   // on the same screen line either way.
   if (!has_name && !has_location) print_text("\n");

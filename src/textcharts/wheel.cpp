@@ -30,7 +30,9 @@ int wheel_rows() {
   return rows < 1 ? 1 : (rows > MAX_WHEEL_ROWS ? MAX_WHEEL_ROWS : rows);
 }
 
-int cell_width() { return 15 + 4 * (show_seconds ? 1 : 0); }
+int cell_width() {
+  return 15 + 4 * (show_seconds ? 1 : 0);
+}
 
 // Whether an object at longitude a goes above one at b in compartment k.
 // A compartment that holds 0 Aries (its cusp is past the next one) puts the
@@ -78,16 +80,15 @@ void fill_compartments(Compartments& table, int rows) {
 }
 
 struct FrameChars {
-  char top_left, top_right, bottom_left, bottom_right, horizontal, vertical, crossing, branch_up,
-      branch_down, branch_left, branch_right;
+  char top_left, top_right, bottom_left, bottom_right, horizontal, vertical, crossing, branch_up, branch_down,
+      branch_left, branch_right;
 };
 
 FrameChars frame_chars() {
   if (settings.ansi_chars)
-    return {static_cast<char>(218), static_cast<char>(191), static_cast<char>(192),
-            static_cast<char>(217), static_cast<char>(196), static_cast<char>(179),
-            static_cast<char>(197), static_cast<char>(193), static_cast<char>(194),
-            static_cast<char>(180), static_cast<char>(195)};
+    return {static_cast<char>(218), static_cast<char>(191), static_cast<char>(192), static_cast<char>(217),
+            static_cast<char>(196), static_cast<char>(179), static_cast<char>(197), static_cast<char>(193),
+            static_cast<char>(194), static_cast<char>(180), static_cast<char>(195)};
   return {'+', '+', '+', '+', '-', '|', '|', '-', '-', '|', '|'};
 }
 
@@ -258,9 +259,8 @@ void print_wheel_center_line(int n) {
       char standard = chart.daylight == 0.0 ? 'S' : (chart.daylight == 1.0 ? 'D' : 'A');
       double zone = std::fabs(chart.zone);
       text = format_string("%cT %c%02d:%02d, %s", standard, chart.zone > 0.0 ? '-' : '+',
-                     static_cast<int>(zone),
-                     static_cast<int>((zone - std::floor(zone)) * 100.0 + 0.5),
-                     format_location(chart.longitude, chart.latitude));
+                           static_cast<int>(zone), static_cast<int>((zone - std::floor(zone)) * 100.0 + 0.5),
+                           format_location(chart.longitude, chart.latitude));
       break;
     }
     case 5: {
@@ -272,8 +272,7 @@ void print_wheel_center_line(int n) {
       // split into hours and minutes, since the clock formatter reads the
       // minutes of a negative time as counted up from the hour below it
       // (-4h45m would show as 19:45 instead of 19:15).
-      double hours = hm_to_decimal(chart.time) + hm_to_decimal(chart.zone) -
-                     hm_to_decimal(chart.daylight);
+      double hours = hm_to_decimal(chart.time) + hm_to_decimal(chart.zone) - hm_to_decimal(chart.daylight);
       if (std::isfinite(hours)) hours -= 24.0 * std::floor(hours / 24.0);
       double universal = decimal_to_hm(hours);
       std::string ut = format_time(universal);

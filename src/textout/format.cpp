@@ -42,9 +42,12 @@ const char* month_name(int month) {
 // degree sign, or the degree figure of the graphic font.
 char degree_separator() {
   switch (settings.ansi_chars) {
-    case 0: return ':';
-    case 1: return static_cast<char>(248);
-    default: return static_cast<char>(128);
+    case 0:
+      return ':';
+    case 1:
+      return static_cast<char>(248);
+    default:
+      return static_cast<char>(128);
   }
 }
 
@@ -55,7 +58,9 @@ int truncate_int(double x) {
   return static_cast<int>(x);
 }
 
-double fraction(double x) { return x - std::floor(x); }
+double fraction(double x) {
+  return x - std::floor(x);
+}
 
 // Minutes (and with seconds, seconds) of an angle that already carries its
 // half-unit of rounding, appended to the degree figure.
@@ -86,8 +91,7 @@ const char* format_position(double deg) {
     double frac = d - std::floor(d);
     int minutes = truncate_int(frac * 60.0);
     Abbrev a = sign_abbrev(sign + 1);
-    int n = std::snprintf(buffer, sizeof buffer, "%2d%c%c%c%02d", degree, a.c[0], a.c[1], a.c[2],
-                          minutes);
+    int n = std::snprintf(buffer, sizeof buffer, "%2d%c%c%c%02d", degree, a.c[0], a.c[1], a.c[2], minutes);
     if (show_seconds) {
       int seconds = truncate_int(fraction(frac * 60.0) * 60.0);
       std::snprintf(buffer + n, sizeof buffer - n, "'%02d\"", seconds);
@@ -234,8 +238,8 @@ const char* format_location(double longitude, double latitude) {
   int lon_minutes = truncate_int((lon - std::floor(lon)) * 100.0 + 0.5);
   int lat_minutes = truncate_int((lat - std::floor(lat)) * 100.0 + 0.5);
   char separator = degree_separator();
-  std::snprintf(buffer, sizeof buffer, "%3.0f%c%02d%c%3.0f%c%02d%c", std::floor(lon), separator,
-                lon_minutes, longitude >= 0.0 ? 'W' : 'E', std::floor(lat), separator, lat_minutes,
+  std::snprintf(buffer, sizeof buffer, "%3.0f%c%02d%c%3.0f%c%02d%c", std::floor(lon), separator, lon_minutes,
+                longitude >= 0.0 ? 'W' : 'E', std::floor(lat), separator, lat_minutes,
                 latitude >= 0.0 ? 'N' : 'S');
   return buffer;
 }
@@ -258,7 +262,8 @@ std::string format_chart_moment(const ChartRecord& chart, int date_style, bool w
   double time = chart.time;
   move_time_into_day(month, day, year, time);
   const int weekday = day_of_week(month, day, year);
-  const char* day_name = weekday >= 0 && weekday <= 6 ? weekday_names[static_cast<std::size_t>(weekday)] : "???";
+  const char* day_name =
+      weekday >= 0 && weekday <= 6 ? weekday_names[static_cast<std::size_t>(weekday)] : "???";
   std::string text = format_string("%-3.3s %s", day_name, format_date(month, day, year, date_style));
   text += ' ';
   text += format_time(time);

@@ -63,17 +63,17 @@ TEST_F(AspectsTest, AspectAllowedFollowsOrbsAndMinorCuspRule) {
     bool plain, minor_cusps_ignored, with_ephemeris;
   } cases[] = {
       {1, 3, 2, true, true, true},
-      {22, 3, 5, true, false, false},   // 2nd cusp: conjunctions only
+      {22, 3, 5, true, false, false},  // 2nd cusp: conjunctions only
       {5, 1, 22, true, true, true},
-      {21, 2, 5, true, false, false},   // an opposition to the Ascendant repeats the Descendant
+      {21, 2, 5, true, false, false},  // an opposition to the Ascendant repeats the Descendant
       {5, 5, 30, true, false, false},
       {21, 7, 5, true, false, false},
       {21, 9, 5, true, false, false},
-      {21, 3, 5, true, true, true},     // a square to the Ascendant counts
-      {5, 3, 27, true, false, false},   // one to the Descendant does not
+      {21, 3, 5, true, true, true},    // a square to the Ascendant counts
+      {5, 3, 27, true, false, false},  // one to the Descendant does not
       {24, 3, 5, true, false, false},
       {30, 4, 5, true, true, true},
-      {16, 2, 5, true, false, true},    // the Node and the south node
+      {16, 2, 5, true, false, true},  // the Node and the south node
       {5, 7, 16, true, false, true},
       {16, 3, 5, true, true, true},
       {17, 3, 5, true, false, true},
@@ -102,14 +102,12 @@ TEST_F(AspectsTest, OrbEdgeIsStrictAndLowerAspectWins) {
     double mars, venus;
     int kind, value;
   } cases[] = {
-      {0.0, 7.0, 0, 0},        // exactly at the 7 degree orb: no aspect
-      {0.0, 6.99, 1, 419},     // just inside
-      {10.0, 3.5, 1, 390},
-      {0.0, 353.0, 0, 0},      // across 0 Aries, at the edge
-      {0.0, 97.0, 0, 0},       // a square 7 wide is none either
-      {0.0, 96.5, 3, 390},
-      {0.0, 114.0, 4, -360},   // trine, 6 degrees short of exact
-      {200.0, 21.0, 2, -60},   // opposition at 179 degrees
+      {0.0, 7.0, 0, 0},                              // exactly at the 7 degree orb: no aspect
+      {0.0, 6.99, 1, 419},                           // just inside
+      {10.0, 3.5, 1, 390},   {0.0, 353.0, 0, 0},     // across 0 Aries, at the edge
+      {0.0, 97.0, 0, 0},                             // a square 7 wide is none either
+      {0.0, 96.5, 3, 390},   {0.0, 114.0, 4, -360},  // trine, 6 degrees short of exact
+      {200.0, 21.0, 2, -60},                         // opposition at 179 degrees
   };
   for (const Case& c : cases) {
     p.longitude[5] = c.mars;
@@ -141,9 +139,9 @@ TEST_F(AspectsTest, ApplyingOrbSignFollowsTheMotion) {
     int value;
   } cases[] = {
       // Mars ahead of Venus and faster: drawing apart.
-      {0.0, 58.0, 0.01, 0.02, true, -120},   // toward the exact sextile: applying
-      {0.0, 62.0, 0.01, 0.02, true, 120},    // away from it: separating
-      {0.0, 58.0, 0.02, 0.01, true, 120},    // drawing together, away from 60
+      {0.0, 58.0, 0.01, 0.02, true, -120},  // toward the exact sextile: applying
+      {0.0, 62.0, 0.01, 0.02, true, 120},   // away from it: separating
+      {0.0, 58.0, 0.02, 0.01, true, 120},   // drawing together, away from 60
       {0.0, 62.0, 0.02, 0.01, true, -120},
       // Mars behind Venus: the same motion has the opposite sense.
       {58.0, 0.0, 0.01, 0.02, true, 120},
@@ -206,15 +204,15 @@ TEST_F(AspectsTest, OneChartGridHoldsAspectsMidpointsAndSigns) {
   auto cell = [&](int row, int column) {
     return std::make_pair(int(g.kind[row][column]), int(g.value[row][column]));
   };
-  EXPECT_EQ(cell(1, 2), std::make_pair(0, 0));      // 20 degrees: no aspect
-  EXPECT_EQ(cell(2, 1), std::make_pair(1, 0));      // midpoint of 350 and 10 is 0 Aries
-  EXPECT_EQ(cell(3, 3), std::make_pair(2, 15));     // own sign and whole degree
-  EXPECT_EQ(cell(3, 1), std::make_pair(1, 1065));   // midpoint 17.75 Aries
-  EXPECT_EQ(cell(5, 3), std::make_pair(5, 15));     // midpoint 0.25 Leo
-  EXPECT_EQ(cell(3, 5), std::make_pair(6, -30));    // inconjunct, half a degree short
-  EXPECT_EQ(cell(2, 5), std::make_pair(2, -300));   // opposition at 175 degrees
-  EXPECT_EQ(cell(1, 5), std::make_pair(0, 0));      // 155 degrees: no aspect
-  EXPECT_EQ(cell(4, 4), std::make_pair(0, 0));      // restricted: never written
+  EXPECT_EQ(cell(1, 2), std::make_pair(0, 0));     // 20 degrees: no aspect
+  EXPECT_EQ(cell(2, 1), std::make_pair(1, 0));     // midpoint of 350 and 10 is 0 Aries
+  EXPECT_EQ(cell(3, 3), std::make_pair(2, 15));    // own sign and whole degree
+  EXPECT_EQ(cell(3, 1), std::make_pair(1, 1065));  // midpoint 17.75 Aries
+  EXPECT_EQ(cell(5, 3), std::make_pair(5, 15));    // midpoint 0.25 Leo
+  EXPECT_EQ(cell(3, 5), std::make_pair(6, -30));   // inconjunct, half a degree short
+  EXPECT_EQ(cell(2, 5), std::make_pair(2, -300));  // opposition at 175 degrees
+  EXPECT_EQ(cell(1, 5), std::make_pair(0, 0));     // 155 degrees: no aspect
+  EXPECT_EQ(cell(4, 4), std::make_pair(0, 0));     // restricted: never written
   // Transposed, the two halves change places.
   ASSERT_TRUE(build_aspect_grid(true));
   EXPECT_EQ(cell(5, 3), std::make_pair(6, -30));
@@ -247,14 +245,14 @@ TEST_F(AspectsTest, ComparisonGridRelatesSecondChartRowsToFirstChartColumns) {
   auto cell = [&](int row, int column) {
     return std::make_pair(int(g.kind[row][column]), int(g.value[row][column]));
   };
-  EXPECT_EQ(cell(2, 1), std::make_pair(3, 120));    // second Moon 92, first Sun 0
-  EXPECT_EQ(cell(1, 2), std::make_pair(0, 0));      // 240 and 200: 40 degrees
-  EXPECT_EQ(cell(1, 1), std::make_pair(4, 0));      // 240 and 0: exact trine
-  EXPECT_EQ(cell(3, 3), std::make_pair(5, 0));      // 0 and 300: exact sextile
-  EXPECT_EQ(cell(2, 2), std::make_pair(0, 0));      // 108 degrees
+  EXPECT_EQ(cell(2, 1), std::make_pair(3, 120));  // second Moon 92, first Sun 0
+  EXPECT_EQ(cell(1, 2), std::make_pair(0, 0));    // 240 and 200: 40 degrees
+  EXPECT_EQ(cell(1, 1), std::make_pair(4, 0));    // 240 and 0: exact trine
+  EXPECT_EQ(cell(3, 3), std::make_pair(5, 0));    // 0 and 300: exact sextile
+  EXPECT_EQ(cell(2, 2), std::make_pair(0, 0));    // 108 degrees
   ASSERT_TRUE(build_comparison_grid(true));
-  EXPECT_EQ(cell(2, 1), std::make_pair(2, 960));    // midpoint 46: 16 Taurus
-  EXPECT_EQ(cell(1, 2), std::make_pair(8, 600));    // midpoint 220: 10 Scorpio
-  EXPECT_EQ(cell(3, 3), std::make_pair(12, 0));     // 0 and 300 meet at 330
+  EXPECT_EQ(cell(2, 1), std::make_pair(2, 960));  // midpoint 46: 16 Taurus
+  EXPECT_EQ(cell(1, 2), std::make_pair(8, 600));  // midpoint 220: 10 Scorpio
+  EXPECT_EQ(cell(3, 3), std::make_pair(12, 0));   // 0 and 300 meet at 330
 }
 }  // namespace

@@ -17,12 +17,16 @@ long allocations = 0;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -30,24 +34,24 @@ namespace {
 class CastAllocation : public CastTest {};
 
 TEST_F(CastAllocation, NoCastAllocates) {
-    set_chart(8, 1, 1995, 18.30, 24.0, 122.20, 47.36);
-    settings.include_uranians = true;
-    settings.include_stars = 'n';
-    for (int system = 0; system < HOUSE_SYSTEM_COUNT; ++system) {
-        for (int variant = 0; variant < 3; ++variant) {
-            settings.house_system = system;
-            settings.flip_houses = variant == 1;
-            settings.right_ascension = variant == 1;
-            settings.decan = variant == 2;
-            settings.sidereal = variant == 2;
-            settings.center_object = variant == 2 ? 1 : 0;
-            settings.use_ephemeris = variant == 2;
-            counting = true;
-            cast_chart();
-            counting = false;
-            EXPECT_EQ(allocations, 0) << "system " << system << " variant " << variant;
-        }
+  set_chart(8, 1, 1995, 18.30, 24.0, 122.20, 47.36);
+  settings.include_uranians = true;
+  settings.include_stars = 'n';
+  for (int system = 0; system < HOUSE_SYSTEM_COUNT; ++system) {
+    for (int variant = 0; variant < 3; ++variant) {
+      settings.house_system = system;
+      settings.flip_houses = variant == 1;
+      settings.right_ascension = variant == 1;
+      settings.decan = variant == 2;
+      settings.sidereal = variant == 2;
+      settings.center_object = variant == 2 ? 1 : 0;
+      settings.use_ephemeris = variant == 2;
+      counting = true;
+      cast_chart();
+      counting = false;
+      EXPECT_EQ(allocations, 0) << "system " << system << " variant " << variant;
     }
+  }
 }
 
 }  // namespace

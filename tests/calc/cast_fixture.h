@@ -15,27 +15,29 @@
 
 class CastTest : public ::testing::Test {
  protected:
-    void SetUp() override { reset_globals(); }
-    void TearDown() override { reset_globals(); }
+  void SetUp() override { reset_globals(); }
+  void TearDown() override { reset_globals(); }
 
-    static void reset_globals() {
-        settings = Settings{};
-        object_restricted.fill(false);
-        forced_positions.fill(0.0);
-        chart_slots = INITIAL_CHART_SLOTS;
-        position_sets = {};
-        progression_jd = 0.0;
-    }
+  static void reset_globals() {
+    settings = Settings{};
+    object_restricted.fill(false);
+    forced_positions.fill(0.0);
+    chart_slots = INITIAL_CHART_SLOTS;
+    position_sets = {};
+    progression_jd = 0.0;
+  }
 
-    // Loads a chart into slot 0: H.MM time and zone (west positive), D.MM
-    // place (west and north positive).
-    static void set_chart(int month, int day, int year, double time, double zone, double longitude,
-                          double latitude, double daylight = 0.0) {
-        chart_slots[SLOT_CURRENT] = {month, day, year, time, daylight, zone, longitude, latitude, "", ""};
-    }
+  // Loads a chart into slot 0: H.MM time and zone (west positive), D.MM
+  // place (west and north positive).
+  static void set_chart(int month, int day, int year, double time, double zone, double longitude,
+                        double latitude, double daylight = 0.0) {
+    chart_slots[SLOT_CURRENT] = {month, day, year, time, daylight, zone, longitude, latitude, "", ""};
+  }
 
-    static PositionSet& set() { return position_sets[SET_CURRENT]; }
+  static PositionSet& set() { return position_sets[SET_CURRENT]; }
 };
 
 // Degrees to D.MM, for placing charts at a decimal latitude.
-inline double to_dmm(double degrees) { return decimal_to_hm(degrees); }
+inline double to_dmm(double degrees) {
+  return decimal_to_hm(degrees);
+}

@@ -16,7 +16,7 @@ TEST(OrbitalElements, RecordOfEachObject) {
     int object;
     int record;
   };
-  const Case cases[] = {{0, 0}, {1, 0}, {2, -1}, {3, 1}, {10, 8}, {11, 9}, {15, 13},
+  const Case cases[] = {{0, 0},   {1, 0},   {2, -1},  {3, 1},   {10, 8},  {11, 9}, {15, 13},
                         {16, -1}, {32, -1}, {33, 14}, {40, 21}, {41, -1}, {-1, -1}};
   for (const Case& c : cases) EXPECT_EQ(orbital_element_record(c.object), c.record) << c.object;
 }
@@ -152,8 +152,8 @@ TEST_F(Planets, OtherCentresSeeTheBodiesFromThere) {
   settings.center_object = 5;
   planets_at(0.9);
   EXPECT_NEAR(set().longitude[1], normalize_degrees(angle_of_vector(-mx, -my) * DEGREES_PER_RADIAN), 1e-6);
-  EXPECT_NEAR(set().longitude[0],
-              normalize_degrees(angle_of_vector(ex - mx, ey - my) * DEGREES_PER_RADIAN), 1e-6);
+  EXPECT_NEAR(set().longitude[0], normalize_degrees(angle_of_vector(ex - mx, ey - my) * DEGREES_PER_RADIAN),
+              1e-6);
   EXPECT_EQ(space_x[5], 0.0);
   EXPECT_EQ(space_y[5], 0.0);
 }
@@ -166,9 +166,9 @@ TEST_F(Planets, OrbitToEclipticTurnsAndTiltsTheOrbit) {
   };
   const Case cases[] = {
       {0, 0, 0, 1, 0, 1, 0, 0},
-      {90, 0, 0, 1, 0, 0, 1, 0},     // perihelion turned a quarter
-      {0, 90, 0, 1, 0, 0, 1, 0},     // node turned a quarter
-      {0, 0, 90, 0, 1, 0, 0, 1},     // polar orbit: y goes up
+      {90, 0, 0, 1, 0, 0, 1, 0},  // perihelion turned a quarter
+      {0, 90, 0, 1, 0, 0, 1, 0},  // node turned a quarter
+      {0, 0, 90, 0, 1, 0, 0, 1},  // polar orbit: y goes up
       {90, 0, 30, 2, 0, 0, 2 * std::cos(30 / DEGREES_PER_RADIAN), 1},
   };
   for (const Case& c : cases) {
@@ -257,10 +257,10 @@ TEST_F(Planets, StarsStandAtTheirCatalogueLongitudes) {
     double longitude, latitude;  // degrees, epoch 2000
   };
   const Case cases[] = {
-      {66, 149.829, 0.465},   // Regulus
-      {72, 203.841, -2.054},  // Spica
-      {45, 69.790, -5.467},   // Aldebaran
-      {56, 104.081, -39.605}, // Sirius
+      {66, 149.829, 0.465},    // Regulus
+      {72, 203.841, -2.054},   // Spica
+      {45, 69.790, -5.467},    // Aldebaran
+      {56, 104.081, -39.605},  // Sirius
   };
   clear_set();
   compute_stars(24.736467);
@@ -277,12 +277,9 @@ TEST_F(Planets, StarOrders) {
     int first, second;  // star numbers
   };
   const Case cases[] = {
-      {0, 1, 2},
-      {1, 1, 2},
-      {'x', 1, 2},
-      {'l', 2, 41},   // Polaris, then Vega
-      {'b', 16, 14},  // Sirius, Canopus
-      {'n', 1, 28},   // Achernar, Acrux
+      {0, 1, 2},     {1, 1, 2}, {'x', 1, 2}, {'l', 2, 41},  // Polaris, then Vega
+      {'b', 16, 14},                                        // Sirius, Canopus
+      {'n', 1, 28},                                         // Achernar, Acrux
   };
   for (const Case& c : cases) {
     settings.include_stars = c.order;
@@ -313,9 +310,8 @@ TEST_F(Planets, StarOrders) {
 
 bool finite_place(int object) {
   const PositionSet& p = position_sets[SET_CURRENT];
-  return std::isfinite(p.longitude[object]) && p.longitude[object] >= 0.0 &&
-         p.longitude[object] < 360.0 && std::isfinite(p.latitude[object]) &&
-         p.latitude[object] >= -90.0 && p.latitude[object] <= 90.0 &&
+  return std::isfinite(p.longitude[object]) && p.longitude[object] >= 0.0 && p.longitude[object] < 360.0 &&
+         std::isfinite(p.latitude[object]) && p.latitude[object] >= -90.0 && p.latitude[object] <= 90.0 &&
          std::isfinite(p.velocity[object]);
 }
 
@@ -335,8 +331,7 @@ TEST_F(Planets, EveryCentreAndFarDateGivesNumbers) {
         set().latitude[2] = mb;
         for (int i = 0; i <= 40; ++i) {
           ASSERT_TRUE(finite_place(i)) << "T " << T << " centre " << centre << " object " << i;
-          ASSERT_TRUE(std::isfinite(space_x[i]) && std::isfinite(space_y[i]) &&
-                      std::isfinite(space_z[i]));
+          ASSERT_TRUE(std::isfinite(space_x[i]) && std::isfinite(space_y[i]) && std::isfinite(space_z[i]));
         }
       }
     }

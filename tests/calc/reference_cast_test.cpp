@@ -16,8 +16,7 @@ namespace {
 
 // Loads a reference instant and place into slot 0 as the chart input would:
 // clock time in Universal Time, zone 0, places in D.MM.
-void load_chart(const reference::Instant& instant, int lon_deg, int lon_min, int lat_deg,
-                int lat_min) {
+void load_chart(const reference::Instant& instant, int lon_deg, int lon_min, int lat_deg, int lat_min) {
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   chart.month = instant.month;
   chart.day = instant.day;
@@ -52,16 +51,16 @@ struct CuspBound {
 
 // Measured worst differences, rounded up by about a fifth.
 constexpr CuspBound CUSP_BOUNDS[] = {
-    {0, 1.4},    // Placidus
-    {1, 1.6},    // Koch
-    {2, 1.4},    // Equal
-    {3, 1.4},    // Campanus
-    {5, 1.4},    // Regiomontanus
-    {6, 1.4},    // Porphyry
-    {7, 0.5},    // Morinus
-    {8, 1.4},    // Topocentric
-    {9, 1.4},    // Alcabitius
-    {12, 0.1},   // Whole: exact unless the Ascendant is a minute from a sign's edge
+    {0, 1.4},   // Placidus
+    {1, 1.6},   // Koch
+    {2, 1.4},   // Equal
+    {3, 1.4},   // Campanus
+    {5, 1.4},   // Regiomontanus
+    {6, 1.4},   // Porphyry
+    {7, 0.5},   // Morinus
+    {8, 1.4},   // Topocentric
+    {9, 1.4},   // Alcabitius
+    {12, 0.1},  // Whole: exact unless the Ascendant is a minute from a sign's edge
 };
 
 TEST_F(ReferenceCast, HouseCuspsStayWithinTheirMeasuredBounds) {
@@ -150,9 +149,8 @@ TEST_F(ReferenceCast, FixedStarsAndBodiesStayWithinTheirMeasuredBounds) {
     const char* name = object_names[bound.object];
     EXPECT_LE(worst_longitude[bound.object], bound.longitude) << name;
     EXPECT_LE(worst_latitude[bound.object], bound.latitude) << name;
-    std::printf("%-12s 1900-2100 %6.2f'  1800-2200 %6.2f' %6.2f'\n", name,
-                modern_longitude[bound.object], worst_longitude[bound.object],
-                worst_latitude[bound.object]);
+    std::printf("%-12s 1900-2100 %6.2f'  1800-2200 %6.2f' %6.2f'\n", name, modern_longitude[bound.object],
+                worst_longitude[bound.object], worst_latitude[bound.object]);
   }
 }
 

@@ -20,7 +20,7 @@ struct BodyPosition {
 };
 
 struct CuspSet {
-  int system;  // house system number
+  int system;                                // house system number
   int longitude_degrees, longitude_minutes;  // west positive
   int latitude_degrees, latitude_minutes;    // north positive
   std::array<double, 13> cusp;               // 1..12, degrees
@@ -57,8 +57,8 @@ inline std::vector<Instant> load_reference() {
       instants.back().stars.push_back(star);
     } else if (kind == "cusps" && !instants.empty()) {
       CuspSet set{};
-      words >> set.system >> set.longitude_degrees >> set.longitude_minutes >>
-          set.latitude_degrees >> set.latitude_minutes;
+      words >> set.system >> set.longitude_degrees >> set.longitude_minutes >> set.latitude_degrees >>
+          set.latitude_minutes;
       for (int i = 1; i <= 12; ++i) words >> set.cusp[i];
       instants.back().cusps.push_back(set);
     }
@@ -75,22 +75,22 @@ struct BodyBound {
 
 // Measured worst differences, rounded up by about a fifth.
 inline constexpr BodyBound BODY_BOUNDS[] = {
-    {1, 0.8, 0.1, 0.8, 0.1},          // Sun
-    {2, 3.6, 1.7, 6.4, 1.7},          // Moon
-    {3, 1.1, 0.3, 1.1, 0.4},          // Mercury
-    {4, 1.0, 0.2, 1.3, 0.2},          // Venus
-    {5, 1.8, 0.2, 2.1, 0.2},          // Mars
-    {6, 17, 0.6, 96, 1.0},            // Jupiter
-    {7, 13, 0.6, 34, 1.3},            // Saturn
-    {8, 7, 0.2, 21, 0.5},             // Uranus
-    {9, 21, 2.6, 176, 9.3},           // Neptune
-    {10, 98, 11.4, 288, 61},          // Pluto
-    {11, 303, 25, 2570, 241},         // Chiron
-    {12, 206, 24, 298, 37},           // Ceres
-    {13, 543, 183, 915, 473},         // Pallas
-    {14, 896, 132, 1945, 212},        // Juno
-    {15, 939, 104, 1710, 173},        // Vesta
-    {16, 0.5, 0.1, 0.6, 0.1},         // mean node
+    {1, 0.8, 0.1, 0.8, 0.1},    // Sun
+    {2, 3.6, 1.7, 6.4, 1.7},    // Moon
+    {3, 1.1, 0.3, 1.1, 0.4},    // Mercury
+    {4, 1.0, 0.2, 1.3, 0.2},    // Venus
+    {5, 1.8, 0.2, 2.1, 0.2},    // Mars
+    {6, 17, 0.6, 96, 1.0},      // Jupiter
+    {7, 13, 0.6, 34, 1.3},      // Saturn
+    {8, 7, 0.2, 21, 0.5},       // Uranus
+    {9, 21, 2.6, 176, 9.3},     // Neptune
+    {10, 98, 11.4, 288, 61},    // Pluto
+    {11, 303, 25, 2570, 241},   // Chiron
+    {12, 206, 24, 298, 37},     // Ceres
+    {13, 543, 183, 915, 473},   // Pallas
+    {14, 896, 132, 1945, 212},  // Juno
+    {15, 939, 104, 1710, 173},  // Vesta
+    {16, 0.5, 0.1, 0.6, 0.1},   // mean node
 };
 
 // Unsigned difference of two longitudes in degrees, 0..180.

@@ -42,12 +42,10 @@ TEST(ReferencePositions, BodiesStayWithinTheirMeasuredBounds) {
     set.latitude[16] = node_latitude;
     ASSERT_EQ(instant.bodies.size(), 16u);
     for (const auto& body : instant.bodies) {
-      const double dl =
-          reference::longitude_error(set.longitude[body.object], body.longitude) * 60.0;
+      const double dl = reference::longitude_error(set.longitude[body.object], body.longitude) * 60.0;
       const double db = std::fabs(set.latitude[body.object] - body.latitude) * 60.0;
-      for (Worst* worst : {&full[body.object], instant.year >= 1900 && instant.year <= 2100
-                                                   ? &modern[body.object]
-                                                   : nullptr}) {
+      for (Worst* worst : {&full[body.object],
+                           instant.year >= 1900 && instant.year <= 2100 ? &modern[body.object] : nullptr}) {
         if (worst == nullptr) continue;
         if (dl > worst->longitude) {
           worst->longitude = dl;
@@ -67,8 +65,8 @@ TEST(ReferencePositions, BodiesStayWithinTheirMeasuredBounds) {
     EXPECT_LE(f.latitude, bound.full_latitude) << name;
     // A body never compared would pass every bound.
     EXPECT_GT(f.longitude, 0.0) << name;
-    std::printf("%-8s 1900-2100 %8.2f' %6.2f'   1800-2200 %8.2f' %6.2f'\n", name, m.longitude,
-                m.latitude, f.longitude, f.latitude);
+    std::printf("%-8s 1900-2100 %8.2f' %6.2f'   1800-2200 %8.2f' %6.2f'\n", name, m.longitude, m.latitude,
+                f.longitude, f.latitude);
   }
 }
 

@@ -69,8 +69,8 @@ TEST_P(ChartFileRoundTrip, ChartInfoFilesListTheSameChart) {
     std::vector<std::string> base = joined(words_of(c.chart), words_of(std::string(c.options) + " -YQ 0"));
     RunResult written = run_zodivane(joined(base, words_of(std::string(style) + " -o " + dir.file("c.txt"))));
     ASSERT_EQ(written.status, 0) << written.err;
-    RunResult read = run_zodivane(
-        joined({"-i", dir.file("c.txt")}, words_of(std::string(c.options) + " -YQ 0")));
+    RunResult read =
+        run_zodivane(joined({"-i", dir.file("c.txt")}, words_of(std::string(c.options) + " -YQ 0")));
     ASSERT_EQ(read.status, 0) << read.err;
     if (std::string(style).empty()) {
       EXPECT_EQ(read.out, written.out);
@@ -85,8 +85,7 @@ TEST_P(ChartFileRoundTrip, CurrentStylePositionFilesKeepEveryPosition) {
   const Chart& c = GetParam();
   TempDir dir;
   std::vector<std::string> opts = words_of(std::string(c.options) + " -YQ 0");
-  RunResult written =
-      run_zodivane(joined(joined(words_of(c.chart), opts), {"-o0", dir.file("p.txt")}));
+  RunResult written = run_zodivane(joined(joined(words_of(c.chart), opts), {"-o0", dir.file("p.txt")}));
   ASSERT_EQ(written.status, 0) << written.err;
   // Written again from the chart read back, the file is the same byte for
   // byte: the fixed stars too, which keep the places the file gave them.

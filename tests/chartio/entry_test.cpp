@@ -43,13 +43,13 @@ RunResult run_in_data(const std::vector<std::string>& words) {
 }
 
 TEST(InteractiveEntry, AsksEveryQuestionAndRepeatsAfterBadAnswers) {
-  RunResult typed = run_with_input(
-      {}, "13\naug\n1\n1995\n6:30pm\nn\nxyz\n5\n122W20\n47N36\nJane Doe\nSeattle, WA\n");
-  RunResult given = run_zodivane({"-qb", "8", "1", "1995", "18:30", "0", "5", "122W20", "47N36",
-                                  "-zi", "Jane Doe", "Seattle, WA"});
+  RunResult typed =
+      run_with_input({}, "13\naug\n1\n1995\n6:30pm\nn\nxyz\n5\n122W20\n47N36\nJane Doe\nSeattle, WA\n");
+  RunResult given = run_zodivane(
+      {"-qb", "8", "1", "1995", "18:30", "0", "5", "122W20", "47N36", "-zi", "Jane Doe", "Seattle, WA"});
   ASSERT_EQ(given.status, 0);
-  std::string questions = std::string(BANNER) + MONTH + MONTH + DAY + YEAR + TIME + DAYLIGHT +
-                          ZONE + ZONE + LONGITUDE + LATITUDE + NAME + PLACE + "\n";
+  std::string questions = std::string(BANNER) + MONTH + MONTH + DAY + YEAR + TIME + DAYLIGHT + ZONE + ZONE +
+                          LONGITUDE + LATITUDE + NAME + PLACE + "\n";
   EXPECT_EQ(typed.out, questions + given.out);
   EXPECT_EQ(typed.err,
             "Value 13 out of range from 1 to 12.\n"
@@ -69,8 +69,8 @@ TEST(InteractiveEntry, WarnsOfFirstCenturyYearsAndFiftyMinuteZones) {
 
 TEST(InteractiveEntry, AsksAgainForA29FebruaryOfACommonYear) {
   RunResult r = run_with_input({}, "2\n29\n2001\n29\n28\n12:00\nn\n5\n122W20\n47N36\n\n\n");
-  std::string questions = std::string(BANNER) + MONTH + DAY + YEAR + DAY + DAY + TIME + DAYLIGHT +
-                          ZONE + LONGITUDE + LATITUDE + NAME + PLACE + "\n";
+  std::string questions = std::string(BANNER) + MONTH + DAY + YEAR + DAY + DAY + TIME + DAYLIGHT + ZONE +
+                          LONGITUDE + LATITUDE + NAME + PLACE + "\n";
   EXPECT_EQ(r.out.substr(0, questions.size()), questions);
   // The first warning tells why the day is asked again, the second refuses
   // the 29th typed once more.
@@ -84,8 +84,8 @@ TEST(InteractiveEntry, AsksAgainForA29FebruaryOfACommonYear) {
 
 TEST(InteractiveEntry, OldStyleSkipsDaylightNameAndPlace) {
   RunResult r = run_with_input({"-Yo"}, "8\n1\n1995\n18:30\n5\n122W20\n47N36\n");
-  std::string questions = std::string(BANNER) + MONTH + DAY + YEAR + TIME + ZONE + LONGITUDE +
-                          LATITUDE + "\n";
+  std::string questions =
+      std::string(BANNER) + MONTH + DAY + YEAR + TIME + ZONE + LONGITUDE + LATITUDE + "\n";
   EXPECT_EQ(r.out.substr(0, questions.size()), questions);
   EXPECT_EQ(r.status, 0);
 }
@@ -108,16 +108,16 @@ TEST(InteractiveEntry, QuestionsStayOnTheConsoleWhileTheChartGoesToTheRedirectFi
   options.input = "8\n1\n1995\n18:30\nn\n5\n122W20\n47N36\nJane\nSeattle\n";
   RunResult r = run_zodivane({"-os", "out.txt"}, options);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, std::string(BANNER) + MONTH + DAY + YEAR + TIME + DAYLIGHT + ZONE + LONGITUDE +
-                       LATITUDE + NAME + PLACE + "\n");
+  EXPECT_EQ(r.out, std::string(BANNER) + MONTH + DAY + YEAR + TIME + DAYLIGHT + ZONE + LONGITUDE + LATITUDE +
+                       NAME + PLACE + "\n");
   EXPECT_EQ(dir.read("out.txt").rfind("Zodivane 5.40 chart for Jane\n", 0), 0u) << dir.read("out.txt");
 }
 
 TEST(InteractiveEntry, TypedNamesOutliveTheAnswerBuffer) {
   // Asked for while the command line's words are kept uncopied: the name and
   // place must still be copies of the answers.
-  RunResult r = run_with_input({"-i", "tty", "-v"},
-                               "8\n1\n1995\n18:30\nn\n5\n122W20\n47N36\nJane\nSeattle\n");
+  RunResult r =
+      run_with_input({"-i", "tty", "-v"}, "8\n1\n1995\n18:30\nn\n5\n122W20\n47N36\nJane\nSeattle\n");
   EXPECT_NE(r.out.find("chart for Jane\nTue Aug  1, 1995  6:30pm (ST -5:00 GMT) Seattle 122:20W"),
             std::string::npos)
       << r.out;
@@ -171,8 +171,7 @@ TEST(ChartFiles, DamagedPositionFilesReadAsFarAsTheyGo) {
   for (const char* file : {"old_positions_truncated.dat", "old_positions_binary.dat"}) {
     RunResult r = run_in_data({"-i", file});
     EXPECT_EQ(r.status, 0) << file;
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "Zodivane 5.40 chart (No time or space)\n")
-        << file;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "Zodivane 5.40 chart (No time or space)\n") << file;
   }
   // The Sun, the one whole entry of the truncated file, is in place.
   RunResult r = run_in_data({"-i", "old_positions_truncated.dat"});

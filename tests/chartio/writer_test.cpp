@@ -26,8 +26,7 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
   return testsupport::joined(std::move(a), b);
 }
 
-RunResult run_in(const TempDir& dir, const std::vector<std::string>& words,
-                 const std::string& input = "") {
+RunResult run_in(const TempDir& dir, const std::vector<std::string>& words, const std::string& input = "") {
   RunOptions options;
   options.cwd = dir.path();
   options.input = input;
@@ -105,7 +104,9 @@ TEST(ChartInfoFile, ReadsBackToTheSameListing) {
   TempDir dir;
   const std::vector<std::string> charts[] = {
       SEATTLE + std::vector<std::string>{"-zi", "Jane Doe", "Seattle, WA"},
-      {"-qb", "1", "1", "2000", "-1:30", "1", "-5:30", "2E21", "33S52", "-zi", "\xC3\x96" "d\xC3\xB6n",
+      {"-qb", "1", "1", "2000", "-1:30", "1", "-5:30", "2E21", "33S52", "-zi",
+       "\xC3\x96"
+       "d\xC3\xB6n",
        ""},
       {"-qb", "7", "4", "-43", "23:59", "0.3", "LMT", "0W00", "0N00"},
       // Local mean time to the second, west and east. (With daylight saving
@@ -133,8 +134,8 @@ TEST(ChartInfoFile, NamesAndPlacesReadBackAsExactlyTwoWords) {
   // A quote in a name would end the quoted word and let the rest run as
   // switches that write files when the chart is read back.
   // (The line break in the place shows in the header: no pause for it.)
-  RunResult r = run_in(dir, SEATTLE + std::vector<std::string>{"-YQ", "0", "-zi", "Ann \" -os evil.txt \"", "a\nb\tc",
-                                                          "-o", "c.dat", "x\n-os evil2.txt"});
+  RunResult r = run_in(dir, SEATTLE + std::vector<std::string>{"-YQ", "0", "-zi", "Ann \" -os evil.txt \"",
+                                                               "a\nb\tc", "-o", "c.dat", "x\n-os evil2.txt"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(lines_of(dir.read("c.dat"))[2], "-zi \"Ann ' -os evil.txt '\" \"a b c\"");
   RunResult back = run_in(dir, {"-i", "c.dat"});
@@ -147,10 +148,10 @@ TEST(ChartInfoFile, NamesAndPlacesReadBackAsExactlyTwoWords) {
   // Overlong texts are shortened so that every line fits the reader's 255.
   const std::string name(300, 'N');
   const std::string place(40, 'P');
-  run_in(dir, SEATTLE + std::vector<std::string>{"-zi", name, place, "-o", "long.dat", std::string(400, 'w')});
+  run_in(dir,
+         SEATTLE + std::vector<std::string>{"-zi", name, place, "-o", "long.dat", std::string(400, 'w')});
   for (const std::string& line : lines_of(dir.read("long.dat"))) EXPECT_LE(line.size(), 255u);
-  EXPECT_EQ(lines_of(dir.read("long.dat"))[2],
-            "-zi \"" + std::string(206, 'N') + "\" \"" + place + "\"");
+  EXPECT_EQ(lines_of(dir.read("long.dat"))[2], "-zi \"" + std::string(206, 'N') + "\" \"" + place + "\"");
   back = run_in(dir, {"-i", "long.dat"});
   EXPECT_EQ(back.status, 0);
   EXPECT_NE(back.out.find(std::string(206, 'N') + "\n"), std::string::npos);
@@ -223,7 +224,8 @@ TEST(PositionFile, RoundTripsInBothStyles) {
   }
   // The old style keeps positions to the written precision and the motion
   // as direct or retrograde only, and has no East Point of its own.
-  RunResult first = run_in(dir, std::vector<std::string>{"-Yo", "-u"} + SEATTLE + std::vector<std::string>{"-o0", "old.dat"});
+  RunResult first = run_in(
+      dir, std::vector<std::string>{"-Yo", "-u"} + SEATTLE + std::vector<std::string>{"-o0", "old.dat"});
   std::vector<std::string> lines = lines_of(dir.read("old.dat"));
   EXPECT_EQ(lines.size(), 28u * 2u + 6u);
   EXPECT_EQ(lines[0], "Sun:  9  5 14.2334172");

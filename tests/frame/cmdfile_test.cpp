@@ -23,8 +23,10 @@ childtest::ChildResult search(const std::string& cwd, const std::string& name, i
     if (!versioned.empty()) setenv("ZDVN5.40", versioned.c_str(), 1);
     if (!program.empty()) setenv("ZODIVANE", program.c_str(), 1);
     if (!short_name.empty()) setenv("ZDVN", short_name.c_str(), 1);
-    if (home != nullptr) setenv("HOME", home, 1);
-    else unsetenv("HOME");
+    if (home != nullptr)
+      setenv("HOME", home, 1);
+    else
+      unsetenv("HOME");
     std::FILE* file = open_data_file(name.c_str(), mode);
     if (file == nullptr) {
       std::printf("none");
@@ -60,7 +62,8 @@ TEST_F(FileSearch, OrderOfThePlacesSearched) {
   put("v", "versioned");
   EXPECT_EQ(search(at("cwd"), "chart.dat", 0, at("v"), at("p"), at("s"), home.c_str()).out, "versioned");
   // A directory named by a variable holds no file of that name: go on.
-  EXPECT_EQ(search(at("cwd"), "chart.dat", 0, at("empty"), at("empty"), at("p"), home.c_str()).out, "program");
+  EXPECT_EQ(search(at("cwd"), "chart.dat", 0, at("empty"), at("empty"), at("p"), home.c_str()).out,
+            "program");
   // A directory of the file's name is no file: the search goes past it.
   ASSERT_EQ(std::system(("mkdir -p " + at("cwd") + "/chart.dat").c_str()), 0);
   EXPECT_EQ(search(at("cwd"), "chart.dat", 0, at("v"), at("p"), at("s"), home.c_str()).out, "versioned");

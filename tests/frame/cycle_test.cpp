@@ -45,7 +45,15 @@ TEST(SplitCommandLine, TableOfCases) {
       // A line ends at its first control character other than the tab.
       {"-v\r\n-a", {"Zodivane", "-v"}},
       {"-v\x01-a -w", {"Zodivane", "-v"}},
-      {"\xc3\x96" "d" "\xc3\xb6" "n", {"Zodivane", "\xc3\x96" "d" "\xc3\xb6" "n"}},
+      {"\xc3\x96"
+       "d"
+       "\xc3\xb6"
+       "n",
+       {"Zodivane",
+        "\xc3\x96"
+        "d"
+        "\xc3\xb6"
+        "n"}},
   };
   for (const auto& [line, expected] : cases) EXPECT_EQ(split(line), expected) << '"' << line << '"';
 }
@@ -192,7 +200,8 @@ TEST(RunAction, PreparesTablesCastsAndCopiesTheChart) {
   const std::size_t marker = result.err.find("@@");
   ASSERT_NE(marker, std::string::npos) << result.err;
   EXPECT_EQ(result.err.substr(marker + 2),
-            "S.Node|karmic past, and area of experience but little growth|5|Par CPr|1111|00|2/10/1995|2/10/1995|1\n");
+            "S.Node|karmic past, and area of experience but little growth|5|Par "
+            "CPr|1111|00|2/10/1995|2/10/1995|1\n");
   // Every display went to the redirect file, which is closed after the action.
   EXPECT_EQ(result.out, "");
   EXPECT_FALSE(dir.read("out.txt").empty());

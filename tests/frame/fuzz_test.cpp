@@ -27,12 +27,66 @@ constexpr const char LETTERS[] =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.;@+->~!#$%^&*()[]{}|\\\"'?,";
 constexpr const char SUB_LETTERS[] = "0123456789aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ.;-=";
 constexpr const char* ARGUMENTS[] = {
-    "0",      "1",       "-1",     "2",       "12",     "13",     "24",     "31",     "32",      "48",
-    "49",     "87",      "88",     "180",     "360",    "2000",   "-20000", "20001",  "30001",   "2730",
-    "2147483647", "-2147483648", "99999999999999999999", "1e999", "-1e999", "0.5", "-0", "nan", "inf", "",
-    "sep",    "Mar",     "pluto",  "S.Node",  "est",    "lmt",    "122W20", "47N36",  "33S52",   "0W00",
-    "noon",   "6:30pm",  "44BC",   "red",     "Placidus", "Null", "bqn",    "tty",    "nul",     "set",
-    "fuzz.cmd", "absent.dat", "-M 1", "-M 2", "-i fuzz.cmd", "-Q", "-0q", "-YQ 1", "\"", "\"\"",
+    "0",
+    "1",
+    "-1",
+    "2",
+    "12",
+    "13",
+    "24",
+    "31",
+    "32",
+    "48",
+    "49",
+    "87",
+    "88",
+    "180",
+    "360",
+    "2000",
+    "-20000",
+    "20001",
+    "30001",
+    "2730",
+    "2147483647",
+    "-2147483648",
+    "99999999999999999999",
+    "1e999",
+    "-1e999",
+    "0.5",
+    "-0",
+    "nan",
+    "inf",
+    "",
+    "sep",
+    "Mar",
+    "pluto",
+    "S.Node",
+    "est",
+    "lmt",
+    "122W20",
+    "47N36",
+    "33S52",
+    "0W00",
+    "noon",
+    "6:30pm",
+    "44BC",
+    "red",
+    "Placidus",
+    "Null",
+    "bqn",
+    "tty",
+    "nul",
+    "set",
+    "fuzz.cmd",
+    "absent.dat",
+    "-M 1",
+    "-M 2",
+    "-i fuzz.cmd",
+    "-Q",
+    "-0q",
+    "-YQ 1",
+    "\"",
+    "\"\"",
 };
 
 class Fuzzer {
@@ -78,8 +132,10 @@ class Fuzzer {
   std::string line() {
     std::string text;
     for (const std::string& word : words(below(6) == 0 ? 40 : 8)) {
-      if (below(8) == 0) text += '"' + word + (below(2) ? "\"" : "");
-      else text += word;
+      if (below(8) == 0)
+        text += '"' + word + (below(2) ? "\"" : "");
+      else
+        text += word;
       text += below(6) == 0 ? '\t' : ' ';
     }
     return text;
@@ -142,7 +198,8 @@ void run_batch(unsigned seed, const std::string& dir) {
 TEST(SwitchFuzz, RandomWordsLinesAndCommandFilesRunClean) {
   const char* seed_text = std::getenv("ZDVN_FUZZ_SEED");
   const char* batches_text = std::getenv("ZDVN_FUZZ_BATCHES");
-  const unsigned first_seed = seed_text != nullptr ? static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10)) : 1;
+  const unsigned first_seed =
+      seed_text != nullptr ? static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10)) : 1;
   const int batches = batches_text != nullptr ? std::atoi(batches_text) : 300;
   // Bounded in time as well, so that a slow sanitizer build stays quick.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);

@@ -17,8 +17,8 @@ TEST(ObscureSwitchRun, RefusedSwitchesAndWhatTheyConsume) {
     std::vector<std::string> words;
     const char* err;
   };
-  const std::vector<std::string> elements = {"-YE", "Moon", "1", "0", "0", "0", "0", "0", "0", "0",
-                                             "0",   "0",    "0", "0", "0", "0", "0", "0"};
+  const std::vector<std::string> elements = {"-YE", "Moon", "1", "0", "0", "0", "0", "0", "0",
+                                             "0",   "0",    "0", "0", "0", "0", "0", "0", "0"};
   const Case cases[] = {
       {{"-YQ", "-1"}, "Zodivane: Value -1 passed to switch -YQ out of range.\n\n"},
       {{"-Yl", "37"}, "Zodivane: Value 37 passed to switch -Yl out of range.\n\n"},
@@ -49,12 +49,32 @@ TEST(ObscureSwitchRun, RefusedSwitchesAndWhatTheyConsume) {
 // Table edits and flags on an accepted line end the run normally; a position
 // given directly makes a chart without time and space that the listing shows.
 TEST(ObscureSwitchRun, AcceptedLineWithPositionsGivenDirectly) {
-  const testsupport::RunResult result = testsupport::run_zodivane(
-      testsupport::with_sample_chart(
-          {"-YQ", "0", "-YR", "11", "13", "1", "0", "1", "-YAo", "Con", "Opp", "8", "8", "-Yj0", "25",
-           "12", "18", "6", "-YJ", "Mars", "Tau", "0", "-YkC", "Red", "Orange", "Yellow", "Blue", "-YI",
-           "Sun", "the heart", "-YXg", "12", "=Yn", "_Yd", "-YRZ", "1", "0", "0", "1", "-YF", "Sun:", "5",
-           "Leo", "30.000000000,", "0", "0.000000000,", "1.0", "1.0", "-v"}));
+  const testsupport::RunResult result =
+      testsupport::run_zodivane(testsupport::with_sample_chart({"-YQ",    "0",
+                                                                "-YR",    "11",
+                                                                "13",     "1",
+                                                                "0",      "1",
+                                                                "-YAo",   "Con",
+                                                                "Opp",    "8",
+                                                                "8",      "-Yj0",
+                                                                "25",     "12",
+                                                                "18",     "6",
+                                                                "-YJ",    "Mars",
+                                                                "Tau",    "0",
+                                                                "-YkC",   "Red",
+                                                                "Orange", "Yellow",
+                                                                "Blue",   "-YI",
+                                                                "Sun",    "the heart",
+                                                                "-YXg",   "12",
+                                                                "=Yn",    "_Yd",
+                                                                "-YRZ",   "1",
+                                                                "0",      "0",
+                                                                "1",      "-YF",
+                                                                "Sun:",   "5",
+                                                                "Leo",    "30.000000000,",
+                                                                "0",      "0.000000000,",
+                                                                "1.0",    "1.0",
+                                                                "-v"}));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("Zodivane 5.40 chart (No time or space)\n", 0), 0u) << result.out;

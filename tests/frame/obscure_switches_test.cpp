@@ -155,8 +155,7 @@ TEST_F(ObscureSwitch, Restrictions) {
   EXPECT_EQ(rise_set_restricted, (std::array<bool, 4>{true, false, false, true}));
 
   EXPECT_EQ(refused({"-YR", "3", "1"}), "Zodivane: Value 1 passed to switch -YR out of range.\n\n");
-  EXPECT_EQ(refused({"-YR", "1", "88", "1"}),
-            "Zodivane: Value 88 passed to switch -YR out of range.\n\n");
+  EXPECT_EQ(refused({"-YR", "1", "88", "1"}), "Zodivane: Value 88 passed to switch -YR out of range.\n\n");
   EXPECT_EQ(refused({"-YR", "-1", "2"}), "Zodivane: Value -1 passed to switch -YR out of range.\n\n");
   // Nothing is written when the values run short.
   EXPECT_EQ(refused({"-YR", "4", "6", "1", "1"}), "Zodivane: Too few options to switch -YR\n");
@@ -308,9 +307,9 @@ TEST_F(ObscureSwitch, Colors) {
 }
 
 TEST_F(ObscureSwitch, OrbitalElements) {
-  const std::vector<std::string> words = {"-YE", "Mercury", "0.5",  "0.2",  "0.01", "0.001",
-                                          "7",   "0.1",     "0.01", "29",   "1",    "0.1",
-                                          "48",  "1.2",     "0.2",  "100",  "4",    "0.3"};
+  const std::vector<std::string> words = {"-YE", "Mercury", "0.5",  "0.2", "0.01", "0.001",
+                                          "7",   "0.1",     "0.01", "29",  "1",    "0.1",
+                                          "48",  "1.2",     "0.2",  "100", "4",    "0.3"};
   EXPECT_EQ(run(words), 17);
   const OrbitalElementRecord& r = orbital_elements[1];
   EXPECT_EQ(r[ELEMENT_A], 0.5);
@@ -346,9 +345,7 @@ TEST_F(ObscureSwitch, OrbitalElements) {
 TEST_F(ObscureSwitch, PositionsGivenDirectly) {
   const PositionSet& set = position_sets[SET_CURRENT];
   // A position-file line: the commas end the numbers they follow.
-  EXPECT_EQ(run({"-YF", "Sun:", "5", "Leo", "30.000000000,", "-0", "30.000000000,", "0.9856",
-                 "1.0"}),
-            8);
+  EXPECT_EQ(run({"-YF", "Sun:", "5", "Leo", "30.000000000,", "-0", "30.000000000,", "0.9856", "1.0"}), 8);
   EXPECT_DOUBLE_EQ(set.longitude[1], 125.5);
   EXPECT_DOUBLE_EQ(set.latitude[1], -0.5);  // "-0" degrees keeps the sign
   EXPECT_DOUBLE_EQ(set.velocity[1], 0.9856 / 57.29577951308232);

@@ -71,15 +71,31 @@ TEST(PromptLoop, ExitsAndErrors) {
       {"a dot leaves", {"-Q0"}, ".\n", ANSWERED + EXITED, "", 2},
       {"end of input leaves", {"-Q0"}, "", LAST, "", 2},
       {"an error outside the loop ends the run", {"n"}, "", "", UNKNOWN_N, 1},
-      {"an error inside the loop prompts again", {"-Q0"}, "n\n-w 12\n.\n",
-       ANSWERED + NEXT + ANSWERED + NEXT + ANSWERED + EXITED, std::string(UNKNOWN_N) + W_OUT_OF_RANGE, 2},
+      {"an error inside the loop prompts again",
+       {"-Q0"},
+       "n\n-w 12\n.\n",
+       ANSWERED + NEXT + ANSWERED + NEXT + ANSWERED + EXITED,
+       std::string(UNKNOWN_N) + W_OUT_OF_RANGE,
+       2},
       {"an error after -Q on the command line prompts", {"-Q", "n"}, "", NEXT + LAST, UNKNOWN_N, 2},
-      {"with exits disabled a dot rings the bell", {"-0q", "-Q0"}, ". n\n",
-       ANSWERED + "\a" + NEXT + LAST, UNKNOWN_N, 2},
-      {"with exits disabled an error prompts and end of input still leaves", {"-0q", "n"}, "",
-       NEXT + LAST, UNKNOWN_N, 2},
-      {"a typed line holds thirty words", {"-Q0"}, thirty_one, ANSWERED + NEXT + LAST,
-       "Too many items - rest of line ignored.\nZodivane: Too few options to switch -M\n", 2},
+      {"with exits disabled a dot rings the bell",
+       {"-0q", "-Q0"},
+       ". n\n",
+       ANSWERED + "\a" + NEXT + LAST,
+       UNKNOWN_N,
+       2},
+      {"with exits disabled an error prompts and end of input still leaves",
+       {"-0q", "n"},
+       "",
+       NEXT + LAST,
+       UNKNOWN_N,
+       2},
+      {"a typed line holds thirty words",
+       {"-Q0"},
+       thirty_one,
+       ANSWERED + NEXT + LAST,
+       "Too many items - rest of line ignored.\nZodivane: Too few options to switch -M\n",
+       2},
   });
 }
 
@@ -91,7 +107,8 @@ TEST(PromptLoop, EachCycleRunsItsOwnAction) {
   options.cwd = dir.path();
   options.input = "-qa 8 1 1995 18:30 5 122W20 47N36\n.\n";
   const auto result = run_zodivane(
-      {"-YQ", "0", "-Q", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-os", "out.txt"}, options);
+      {"-YQ", "0", "-Q", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-os", "out.txt"},
+      options);
   const std::string listing = dir.read("out.txt");
   EXPECT_FALSE(listing.empty());
   EXPECT_EQ(result.out, NEXT + ANSWERED + listing + NEXT + ANSWERED + EXITED);
@@ -108,7 +125,8 @@ TEST(PromptLoop, RedirectedLinesDoNotFillTheScreenPage) {
   options.cwd = dir.path();
   options.input = ".\n";
   const auto result = run_zodivane(
-      {"-Q", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-v", "-a", "-os", "out.txt"}, options);
+      {"-Q", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36", "-v", "-a", "-os", "out.txt"},
+      options);
   const std::string listing = dir.read("out.txt");
   EXPECT_GT(std::count(listing.begin(), listing.end(), '\n'), 24);
   EXPECT_EQ(result.out, NEXT + ANSWERED + EXITED);
@@ -118,8 +136,12 @@ TEST(PromptLoop, RedirectedLinesDoNotFillTheScreenPage) {
 
 TEST(PromptLoop, RedirectFileThatCannotBeCreated) {
   expect_runs({
-      {"outside the loop", {"-os", "/nonexistent-dir/out.txt", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
-       "", "", "Zodivane: File /nonexistent-dir/out.txt can not be created.\n", 1},
+      {"outside the loop",
+       {"-os", "/nonexistent-dir/out.txt", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
+       "",
+       "",
+       "Zodivane: File /nonexistent-dir/out.txt can not be created.\n",
+       1},
   });
 }
 
@@ -131,10 +153,18 @@ TEST(PromptLoop, RedirectFileThatCannotBeWritten) {
   std::fclose(full);
   const char* const message = "Zodivane: File /dev/full can not be written completely.\n";
   expect_runs({
-      {"outside the loop", {"-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"}, "", "",
-       message, 1},
-      {"inside the loop", {"-Q", "-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
-       ".\n", NEXT + ANSWERED + EXITED, message, 2},
+      {"outside the loop",
+       {"-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
+       "",
+       "",
+       message,
+       1},
+      {"inside the loop",
+       {"-Q", "-os", "/dev/full", "-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"},
+       ".\n",
+       NEXT + ANSWERED + EXITED,
+       message,
+       2},
   });
 }
 
@@ -193,10 +223,18 @@ TEST(Paging, ThePromptAfterAFullPage) {
   expect_runs({
       {"q leaves", {"-YQ", "3", "-Q0"}, "n\nq\n", ANSWERED + PAUSE + EXITED, "", 2},
       {"end of input leaves", {"-YQ", "3", "-Q0"}, "n\n", ANSWERED + PAUSE + EXITED, "", 2},
-      {"return goes on", {"-YQ", "3", "-Q0"}, "n\n\n.\n",
-       ANSWERED + PAUSE + NEXT + ANSWERED + PAUSE + EXITED, std::string(UNKNOWN_N), 2},
-      {"Q stops the pauses", {"-YQ", "3", "-Q0"}, "n\nQ\nn\n.\n",
-       ANSWERED + PAUSE + NEXT + ANSWERED + NEXT + ANSWERED + EXITED, std::string(UNKNOWN_N) + UNKNOWN_N, 2},
+      {"return goes on",
+       {"-YQ", "3", "-Q0"},
+       "n\n\n.\n",
+       ANSWERED + PAUSE + NEXT + ANSWERED + PAUSE + EXITED,
+       std::string(UNKNOWN_N),
+       2},
+      {"Q stops the pauses",
+       {"-YQ", "3", "-Q0"},
+       "n\nQ\nn\n.\n",
+       ANSWERED + PAUSE + NEXT + ANSWERED + NEXT + ANSWERED + EXITED,
+       std::string(UNKNOWN_N) + UNKNOWN_N,
+       2},
   });
 }
 
@@ -204,21 +242,40 @@ TEST(Macros, DefinedAndRun) {
   expect_runs({
       {"a macro runs its switches", {"-M0", "3", "-w 12", "-M", "3"}, "", "", W_OUT_OF_RANGE, 1},
       {"an undefined macro does nothing", {"-M", "4", "n"}, "", "", UNKNOWN_N, 1},
-      {"macro numbers end at 48", {"-M", "49"}, "", "",
-       "Zodivane: Value 49 passed to switch -M out of range.\n\n", 1},
+      {"macro numbers end at 48",
+       {"-M", "49"},
+       "",
+       "",
+       "Zodivane: Value 49 passed to switch -M out of range.\n\n",
+       1},
       {"a macro needs its number", {"-M0"}, "", "", "Zodivane: Too few options to switch -M\n", 1},
-      {"a macro that runs itself stops", {"-M0", "1", "-M 1", "-M", "1", "n"}, "", "",
-       std::string("Macros nested too deeply - macro ignored.\n") + UNKNOWN_N, 1},
+      {"a macro that runs itself stops",
+       {"-M0", "1", "-M 1", "-M", "1", "n"},
+       "",
+       "",
+       std::string("Macros nested too deeply - macro ignored.\n") + UNKNOWN_N,
+       1},
       // Each level would run the next twice: 2 to the power 48 runs without
       // the whole run stopping at the first macro past the limit.
-      {"a macro that runs itself twice stops", {"-M0", "1", "-M 1 -M 1", "-M", "1", "n"}, "", "",
-       std::string("Macros nested too deeply - macro ignored.\n") + UNKNOWN_N, 1},
+      {"a macro that runs itself twice stops",
+       {"-M0", "1", "-M 1 -M 1", "-M", "1", "n"},
+       "",
+       "",
+       std::string("Macros nested too deeply - macro ignored.\n") + UNKNOWN_N,
+       1},
       // The typed line is overwritten by the next one; the macro text is not.
-      {"a macro typed at the prompt outlives its line", {"-Q0"}, "-M0 1 \"-w 12\" n\n-M 1 n\n.\n",
+      {"a macro typed at the prompt outlives its line",
+       {"-Q0"},
+       "-M0 1 \"-w 12\" n\n-M 1 n\n.\n",
        ANSWERED + NEXT + ANSWERED + NEXT + ANSWERED + EXITED,
-       std::string(UNKNOWN_N) + W_OUT_OF_RANGE + UNKNOWN_N, 2},
-      {"the first typed line adds to the command line", {"-Q0", "-M0", "1", "-w 12"}, "-M 1 n\n",
-       ANSWERED + NEXT + LAST, std::string(W_OUT_OF_RANGE) + UNKNOWN_N, 2},
+       std::string(UNKNOWN_N) + W_OUT_OF_RANGE + UNKNOWN_N,
+       2},
+      {"the first typed line adds to the command line",
+       {"-Q0", "-M0", "1", "-w 12"},
+       "-M 1 n\n",
+       ANSWERED + NEXT + LAST,
+       std::string(W_OUT_OF_RANGE) + UNKNOWN_N,
+       2},
   });
 }
 
@@ -233,14 +290,26 @@ TEST(CommandFiles, LinesCommentsAndFailures) {
   options.cwd = dir.path();
   expect_runs(
       {
-          {"line ends, comments and a failing last line", {"-i", "crlf.txt"}, "", NEXT + LAST,
-           std::string(W_OUT_OF_RANGE) + "Zodivane: Unknown switch '-n'\n", 2},
+          {"line ends, comments and a failing last line",
+           {"-i", "crlf.txt"},
+           "",
+           NEXT + LAST,
+           std::string(W_OUT_OF_RANGE) + "Zodivane: Unknown switch '-n'\n",
+           2},
           {"a tab ends a line", {"-i", "tab.txt"}, "", "", "Zodivane: Unknown switch '-n'\n", 1},
           // The file stops at its failing second line; its first line stays.
-          {"a failing second line", {"-0q", "-i", "second.txt"}, "-M 1 n\n", NEXT + ANSWERED + NEXT + LAST,
-           "Zodivane: Unknown switch '-n'\n" + std::string(W_OUT_OF_RANGE) + UNKNOWN_N, 2},
-          {"a file that reads itself stops", {"-i", "self.txt"}, "", "",
-           "Command files nested too deeply - file 'self.txt' ignored.\n", 0},
+          {"a failing second line",
+           {"-0q", "-i", "second.txt"},
+           "-M 1 n\n",
+           NEXT + ANSWERED + NEXT + LAST,
+           "Zodivane: Unknown switch '-n'\n" + std::string(W_OUT_OF_RANGE) + UNKNOWN_N,
+           2},
+          {"a file that reads itself stops",
+           {"-i", "self.txt"},
+           "",
+           "",
+           "Command files nested too deeply - file 'self.txt' ignored.\n",
+           0},
           {"the rest of a long line is a line of its own", {"-i", "long.txt"}, "", "", UNKNOWN_N, 1},
       },
       options);
@@ -252,7 +321,9 @@ TEST(CommandFiles, SearchThroughTheDataDirectories) {
     ASSERT_EQ(std::system(("mkdir -p " + dir.file(sub)).c_str()), 0);
     dir.write(std::string(sub) + "/chart.txt", std::string("@\n-n_") + (sub[0] == 'h' ? "home" : sub) + "\n");
   }
-  auto unknown = [](const char* where) { return std::string("Zodivane: Unknown switch '-n_") + where + "'\n"; };
+  auto unknown = [](const char* where) {
+    return std::string("Zodivane: Unknown switch '-n_") + where + "'\n";
+  };
   const std::string home = dir.file("home");
   const std::string empty_dir = dir.file("cwd/none");
   struct SearchCase {

@@ -45,13 +45,15 @@ const LineCase LINE_CASES[] = {
     {{"-zi", "Jane Doe", "Ann Arbor, MI", "-qa", "8", "1", "1995", "18:30", "5", "83W45", "42N17"},
      "Zodivane 5.40 chart for Jane Doe\n"
      "Tue Aug  1, 1995  6:30pm (ST -5:00 GMT) Ann Arbor, MI  83:45W 42:17N\n"},
-    {{"-qm", "Feb", "2001", "-zd", "28", "-zt", "6:30pm", "-z0", "-zl", "2E21", "48N52", "-zi", "Paris", "here"},
+    {{"-qm", "Feb", "2001", "-zd", "28", "-zt", "6:30pm", "-z0", "-zl", "2E21", "48N52", "-zi", "Paris",
+      "here"},
      "Zodivane 5.40 chart for Paris\n"
      "Wed Feb 28, 2001  6:30pm (DT -8:00 GMT) here   2:21E 48:52N\n"},
     {{"-z", "EST", "-qd", "7", "4", "1976", "-zy", "44BC", "-zi", "A", "B"},
      "Zodivane 5.40 chart for A\n"
      "Tue Jul  4, -43 12:00pm (ST -5:00 GMT) B 122:20W 47:36N\n"},
-    {{"-qb", "12", "31", "1999", "23:59", "No", "-5:30", "0W00", "0N00", "-zi", "Midnight", "Null Island", "-+", "1"},
+    {{"-qb", "12", "31", "1999", "23:59", "No", "-5:30", "0W00", "0N00", "-zi", "Midnight", "Null Island",
+      "-+", "1"},
      "Zodivane 5.40 chart for Midnight\n"
      "Sat Jan  1, 2000 11:59pm (ST +5:30 GMT) Null Island   0:00W  0:00N\n"},
 };
@@ -78,7 +80,8 @@ TEST(SwitchSources, OneLineMeansTheSameFromEverySource) {
     typed.input = line + "\n-i " + dir.file("keep.dat") + "\n.\n";
     const auto from_prompt = run_zodivane({"-Q0", "-YQ", "0"}, typed);
     EXPECT_EQ(listing_header(from_prompt.out), c.header) << line;
-    const std::size_t second_cycle = from_prompt.out.find("Input command line", from_prompt.out.find("chart for"));
+    const std::size_t second_cycle =
+        from_prompt.out.find("Input command line", from_prompt.out.find("chart for"));
     EXPECT_EQ(listing_header(from_prompt.out, second_cycle), c.header) << line;
     EXPECT_EQ(from_prompt.err, "") << line;
     EXPECT_EQ(from_prompt.status, 2) << line;
@@ -90,7 +93,8 @@ TEST(SwitchSources, OneLineMeansTheSameFromEverySource) {
 
     // The macro is defined and run on the command line; a second macro
     // replaces the working copy of the first before the action.
-    const auto from_macro = run_zodivane({"-YQ", "0", "-M0", "1", line, "-M0", "2", "-YQ 0 -YQ 0", "-M", "1", "-M", "2"});
+    const auto from_macro =
+        run_zodivane({"-YQ", "0", "-M0", "1", line, "-M0", "2", "-YQ 0 -YQ 0", "-M", "1", "-M", "2"});
     EXPECT_EQ(listing_header(from_macro.out), c.header) << line;
     EXPECT_EQ(from_macro.err, "") << line;
     EXPECT_EQ(from_macro.status, 0) << line;

@@ -70,8 +70,8 @@ struct PromptCase {
 // program asks for another line after the action.
 TEST(SwitchFlagRuleEndToEnd, PrefixesOfThePromptSwitch) {
   const PromptCase cases[] = {
-      {{"-Q"}, true},        {{"-Q", "-Q"}, false}, {{"/Q", "Q"}, false},  {{"=Q", "=Q"}, true},
-      {{"-Q", "_Q"}, false}, {{"-Q", ":Q"}, true},  {{":Q"}, false},       {{"Q"}, true},
+      {{"-Q"}, true},        {{"-Q", "-Q"}, false}, {{"/Q", "Q"}, false}, {{"=Q", "=Q"}, true},
+      {{"-Q", "_Q"}, false}, {{"-Q", ":Q"}, true},  {{":Q"}, false},      {{"Q"}, true},
   };
   for (const PromptCase& c : cases) {
     testsupport::TempDir dir;

@@ -60,7 +60,10 @@ struct FlagField {
   bool Settings::*field;
 };
 
-#define FLAG(f) FlagField{#f, &Settings::f}
+#define FLAG(f)      \
+  FlagField {        \
+#f, &Settings::f \
+  }
 inline const std::vector<FlagField> ALL_FLAGS = {
     FLAG(show_listing),
     FLAG(show_wheel),

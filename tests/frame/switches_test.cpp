@@ -28,9 +28,9 @@ struct PrefixCase {
 
 TEST_F(SwitchTest, PrefixDecidesHowAFlagChanges) {
   const PrefixCase cases[] = {
-      {"-v", false, true}, {"-v", true, false},  {"/v", false, true},  {"/v", true, false},
-      {"v", false, true},  {"v", true, false},   {"=v", false, true},  {"=v", true, true},
-      {"_v", true, false}, {"_v", false, false}, {":v", true, true},   {":v", false, false},
+      {"-v", false, true}, {"-v", true, false},  {"/v", false, true}, {"/v", true, false},
+      {"v", false, true},  {"v", true, false},   {"=v", false, true}, {"=v", true, true},
+      {"_v", true, false}, {"_v", false, false}, {":v", true, true},  {":v", false, false},
   };
   for (const PrefixCase& c : cases) {
     settings.show_listing = c.before;
@@ -531,8 +531,7 @@ TEST_F(SwitchTest, ChartSwitchesFillTheCurrentChart) {
       {{"-qy", "1990"}, {1, 1, 1990, 0.0, 0.0, 8.0, 122.20, 47.36, "", ""}},
       {{"-qj", "2451545.0"}, {1, 1, 2000, 12.0, 0.0, 0.0, 122.20, 47.36, "", ""}},
       {{"-qj", "2451544.75"}, {1, 1, 2000, 6.0, 0.0, 0.0, 122.20, 47.36, "", ""}},
-      {{"-zl", "2E21", "48N52", "-qd", "1", "2", "2003"},
-       {1, 2, 2003, 12.0, 0.0, 8.0, -2.21, 48.52, "", ""}},
+      {{"-zl", "2E21", "48N52", "-qd", "1", "2", "2003"}, {1, 2, 2003, 12.0, 0.0, 8.0, -2.21, 48.52, "", ""}},
       {{"-zt", "6:30pm", "-zd", "31", "-zm", "Dec", "-zy", "2000"},
        {12, 31, 2000, 18.30, 0.0, 8.0, 122.20, 47.36, "", ""}},
   };
@@ -672,14 +671,8 @@ TEST_F(SwitchTest, Progressions) {
 
 TEST_F(SwitchTest, DaysAdded) {
   const std::pair<std::vector<std::string>, int> cases[] = {
-      {{"-+", "40"}, 40},
-      {{"-+m", "2"}, 60},
-      {{"--y"}, -365},
-      {{"-"}, -1},
-      {{"_"}, -1},
-      {{"-+", "-+"}, 2},
-      {{"-+y", "3", "--m"}, 1065},
-      {{""}, 0},
+      {{"-+", "40"}, 40}, {{"-+m", "2"}, 60},          {{"--y"}, -365}, {{"-"}, -1}, {{"_"}, -1},
+      {{"-+", "-+"}, 2},  {{"-+y", "3", "--m"}, 1065}, {{""}, 0},
   };
   for (const auto& [words, offset] : cases) {
     SetUp();
@@ -928,7 +921,12 @@ TEST_F(SwitchTest, ConstellationsToggleWhateverThePrefix) {
 
 TEST(SwitchValues, PlainConversions) {
   const std::pair<const char*, int> ints[] = {
-      {"12", 12}, {"-7x", -7}, {"+3", 3}, {"x", 0}, {"", 0}, {"99999999999", 2147483647},
+      {"12", 12},
+      {"-7x", -7},
+      {"+3", 3},
+      {"x", 0},
+      {"", 0},
+      {"99999999999", 2147483647},
       {"-99999999999", -2147483647 - 1},
   };
   for (const auto& [text, value] : ints) EXPECT_EQ(plain_int(text), value) << text;

@@ -23,9 +23,12 @@ std::uint32_t u32(const std::string& file, std::size_t at) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(file[at + 3])) << 24;
 }
 unsigned u16(const std::string& file, std::size_t at) {
-  return static_cast<unsigned char>(file[at]) | static_cast<unsigned>(static_cast<unsigned char>(file[at + 1])) << 8;
+  return static_cast<unsigned char>(file[at]) |
+         static_cast<unsigned>(static_cast<unsigned char>(file[at + 1])) << 8;
 }
-unsigned byte_at(const std::string& file, std::size_t at) { return static_cast<unsigned char>(file[at]); }
+unsigned byte_at(const std::string& file, std::size_t at) {
+  return static_cast<unsigned char>(file[at]);
+}
 
 // Writes the canvas as it stands (whole, or the band it holds) and returns the bytes.
 std::string write_to_string() {
@@ -67,9 +70,12 @@ TEST_F(BmpTest, HeaderFieldsAndRowSizes) {
     std::uint32_t row_size, file_size, offset;
   };
   const Case cases[] = {
-      {640, 480, true, 320, 153718, 118}, {640, 480, false, 80, 38462, 62},
-      {181, 200, true, 92, 92 * 200 + 118, 118}, {181, 200, false, 24, 24 * 200 + 62, 62},
-      {561, 561, true, 284, 159442, 118}, {180, 180, false, 24, 24 * 180 + 62, 62},
+      {640, 480, true, 320, 153718, 118},
+      {640, 480, false, 80, 38462, 62},
+      {181, 200, true, 92, 92 * 200 + 118, 118},
+      {181, 200, false, 24, 24 * 200 + 62, 62},
+      {561, 561, true, 284, 159442, 118},
+      {180, 180, false, 24, 24 * 180 + 62, 62},
       {2730, 2730, true, 1368, 1368u * 2730 + 118, 118},
   };
   for (const Case& c : cases) {
@@ -96,9 +102,9 @@ TEST_F(BmpTest, Palettes) {
   std::string file = write_to_string();
   // Red, green, blue of the sixteen colours; "Orange" is 127, 127, 0 and LtGray 191.
   const unsigned rgb[16][3] = {
-      {0, 0, 0},       {127, 0, 0},   {0, 127, 0},   {127, 127, 0},   {0, 0, 127},   {127, 0, 127},
-      {0, 127, 127},   {191, 191, 191}, {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-      {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+      {0, 0, 0},     {127, 0, 0},     {0, 127, 0},     {127, 127, 0},   {0, 0, 127}, {127, 0, 127},
+      {0, 127, 127}, {191, 191, 191}, {127, 127, 127}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+      {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
   };
   for (int i = 0; i < 16; ++i) {
     // Each entry is stored blue, green, red, 0.
@@ -180,8 +186,8 @@ TEST_F(BmpTest, AnIndependentReaderDecodesTheSamePicture) {
     ASSERT_NE(stream, nullptr);
     write_bmp(stream);
     std::fclose(stream);
-    std::string command = "python3 " ZDVN_TEST_DATA "/graphics/read_bmp.py --pixels '" + dump + "' '" + bmp + "' > '" +
-                          dir.file("out.txt") + "' 2>&1";
+    std::string command = "python3 " ZDVN_TEST_DATA "/graphics/read_bmp.py --pixels '" + dump + "' '" + bmp +
+                          "' > '" + dir.file("out.txt") + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << dir.read("out.txt");
     EXPECT_EQ(dir.read("out.txt"), color ? "181 37 4\n" : "181 37 1\n");
     std::istringstream lines(dir.read("pixels.txt"));
@@ -192,7 +198,8 @@ TEST_F(BmpTest, AnIndependentReaderDecodesTheSamePicture) {
       for (int x = 0; x < 181; ++x) {
         int expected = canvas_pixel(x, y);
         if (!color) expected = expected != 0;
-        ASSERT_EQ(std::stoi(line.substr(static_cast<std::size_t>(x), 1), nullptr, 16), expected) << x << "," << y;
+        ASSERT_EQ(std::stoi(line.substr(static_cast<std::size_t>(x), 1), nullptr, 16), expected)
+            << x << "," << y;
       }
     }
     ASSERT_TRUE(std::getline(lines, line));

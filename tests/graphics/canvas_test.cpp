@@ -48,11 +48,17 @@ PixelSet naive_line(long long x1, long long y1, long long x2, long long y2, long
       set.insert({static_cast<int>(std::clamp<long long>(x, 0, width - 1)),
                   static_cast<int>(std::clamp<long long>(y, 0, height - 1))});
     k = k < skip ? k + 1 : 0;
-    if (x_major) x += xs; else y += ys;
+    if (x_major)
+      x += xs;
+    else
+      y += ys;
     e += b;
     if (e >= a) {
       e -= a;
-      if (x_major) y += ys; else x += xs;
+      if (x_major)
+        y += ys;
+      else
+        x += xs;
     }
   }
   return set;
@@ -76,7 +82,12 @@ TEST_F(CanvasTest, LinesPlotTheErrorTermPixels) {
       {0, 0, 4, 2, 0, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
       {4, 2, 0, 0, 0, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
       {0, 0, 10, 0, 2, {{0, 0}, {3, 0}, {6, 0}, {9, 0}}},
-      {0, 0, 10, 0, -3, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}}},
+      {0,
+       0,
+       10,
+       0,
+       -3,
+       {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}}},
       {5, 5, 5, 0, 1, {{5, 5}, {5, 3}, {5, 1}}},
       {0, 0, 3, 3, 0, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
   };
@@ -218,7 +229,8 @@ TEST_F(CanvasTest, ClearFillsWithTheBackgroundUnlessTrailsAreKept) {
 TEST_F(CanvasTest, BandsKeepOnlyTheirOwnRows) {
   make_canvas(480, 600, 400, 200);
   draw_point(10, 399);
-  EXPECT_TRUE(std::all_of(canvas.pixels.begin(), canvas.pixels.end(), [](unsigned char b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(canvas.pixels.begin(), canvas.pixels.end(), [](unsigned char b) { return b == 0; }));
   draw_point(10, 400);
   EXPECT_EQ(canvas.pixels[5], 0x90);
   // A point below the image clamps onto its last row, which this band holds.
@@ -249,7 +261,8 @@ TEST_F(CanvasTest, EllipsesTouchTheirBox) {
     EXPECT_LE(p.second, 20);
   }
   // Symmetric about both axes of the box.
-  for (const Pixel& p : pixels) EXPECT_TRUE(pixels.count({20 - p.first, p.second})) << p.first << "," << p.second;
+  for (const Pixel& p : pixels)
+    EXPECT_TRUE(pixels.count({20 - p.first, p.second})) << p.first << "," << p.second;
 
   // Odd box sides: the centre and radii are cut to whole pixels, so the
   // right and bottom sides (21, 9) are not reached; the 181 points two

@@ -57,8 +57,9 @@ TEST_F(GlyphsTest, TurtleCommands) {
   EXPECT_EQ(render(1, [] { draw_turtle("d2", 5, 5); }), render(1, [] { draw_turtle("D2", 5, 5); }));
   EXPECT_EQ(render(1, [] { draw_turtle("bnr5nd1", 5, 5); }), (PixelSet{{10, 5}, {10, 6}}));
   // Each direction letter is its unit vector, y downwards.
-  EXPECT_EQ(render(1, [] { draw_turtle("BR9NUNDNLNRNENFNGNH", 10, 10); }),
-            (PixelSet{{19, 10}, {19, 9}, {19, 11}, {18, 10}, {20, 10}, {20, 9}, {20, 11}, {18, 11}, {18, 9}}));
+  EXPECT_EQ(
+      render(1, [] { draw_turtle("BR9NUNDNLNRNENFNGNH", 10, 10); }),
+      (PixelSet{{19, 10}, {19, 9}, {19, 11}, {18, 10}, {20, 10}, {20, 9}, {20, 11}, {18, 11}, {18, 9}}));
   // Counts of more than one digit, and far off the canvas without harm.
   EXPECT_EQ(render(1, [] { draw_turtle("R12", 0, 0); }), row(0, 12, 0));
   render(4, [] { draw_turtle("U99999999999999R99999999999D99999999999L999999", 100, 100); });
@@ -75,15 +76,23 @@ TEST_F(GlyphsTest, FineFiguresAtEvenScales) {
   EXPECT_EQ(render(2, [] { draw_object_glyph(3, 100, 100); }), render(2, turtle(OBJECT_GLYPHS[3])));
   EXPECT_EQ(canvas.glyph_scale, 2);
   EXPECT_EQ(render(2, [] { draw_house_number(7, 100, 100); }), render(2, turtle(HOUSE_NUMBER_GLYPHS[7])));
-  EXPECT_EQ(render(2, [] { draw_house_number(8, 100, 100); }), render(1, turtle(HOUSE_NUMBER_GLYPHS_FINE[8])));
+  EXPECT_EQ(render(2, [] { draw_house_number(8, 100, 100); }),
+            render(1, turtle(HOUSE_NUMBER_GLYPHS_FINE[8])));
   // Numbers outside a table draw nothing.
-  EXPECT_TRUE(render(2, [] { draw_sign_glyph(14, 100, 100); draw_sign_glyph(-1, 100, 100); draw_house_number(13, 100, 100);
-                            draw_aspect_glyph(21, 100, 100); draw_object_glyph(88, 100, 100); draw_object_glyph(-1, 1, 1); })
-                  .empty());
+  EXPECT_TRUE(render(2, [] {
+                draw_sign_glyph(14, 100, 100);
+                draw_sign_glyph(-1, 100, 100);
+                draw_house_number(13, 100, 100);
+                draw_aspect_glyph(21, 100, 100);
+                draw_object_glyph(88, 100, 100);
+                draw_object_glyph(-1, 1, 1);
+              }).empty());
 }
 
 TEST_F(GlyphsTest, AlternativeFiguresFollowTheGlyphChoice) {
-  auto figure = [](const char* commands) { return render(3, [commands] { draw_turtle(commands, 100, 100); }); };
+  auto figure = [](const char* commands) {
+    return render(3, [commands] { draw_turtle(commands, 100, 100); });
+  };
   auto object = [](int o) { return render(3, [o] { draw_object_glyph(o, 100, 100); }); };
   auto sign = [](int s) { return render(3, [s] { draw_sign_glyph(s, 100, 100); }); };
   struct Case {
@@ -116,7 +125,9 @@ TEST_F(GlyphsTest, AlternativeFiguresFollowTheGlyphChoice) {
 
 TEST_F(GlyphsTest, TextCellsFlagsAndLabels) {
   auto text = [](const char* t, int x, int y) { return render(1, [t, x, y] { draw_text(t, x, y, 0); }); };
-  auto at = [](const char* commands, int x, int y) { return [commands, x, y] { draw_turtle(commands, x, y); }; };
+  auto at = [](const char* commands, int x, int y) {
+    return [commands, x, y] { draw_turtle(commands, x, y); };
+  };
   auto both = [&](int x, int y) {
     return render(1, [&] {
       at(FONT_GLYPHS['A' - 32], x, y)();
@@ -135,7 +146,10 @@ TEST_F(GlyphsTest, TextCellsFlagsAndLabels) {
   // Code 128 is the degree figure; codes outside the font take a cell and draw nothing.
   EXPECT_EQ(text("\x80", 100, 50), render(1, at(FONT_GLYPHS[96], 98, 45)));
   EXPECT_EQ(text("\x7f", 100, 50), text("_", 100, 50));
-  EXPECT_EQ(text("\x01" "A\x81", 100, 50), render(1, at(FONT_GLYPHS['A' - 32], 98, 45)));
+  EXPECT_EQ(text("\x01"
+                 "A\x81",
+                 100, 50),
+            render(1, at(FONT_GLYPHS['A' - 32], 98, 45)));
 
   // Erasing fills the box (101..112, 45..53) with the background, then draws in the saved colour.
   allocate_canvas(200, 200, 200);
@@ -232,7 +246,8 @@ TEST_F(GlyphsTest, EveryFigureMatchesTheReferencePicture) {
   render_figure_sheet();
   settings.graphics_color = true;
   testsupport::TempDir dir;
-  std::string actual_path = std::getenv("ZDVN_UPDATE_FIGURES") != nullptr ? reference : dir.file("figures.bmp");
+  std::string actual_path =
+      std::getenv("ZDVN_UPDATE_FIGURES") != nullptr ? reference : dir.file("figures.bmp");
   std::FILE* stream = std::fopen(actual_path.c_str(), "wb");
   ASSERT_NE(stream, nullptr);
   write_bmp(stream);

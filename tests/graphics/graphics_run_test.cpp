@@ -91,8 +91,9 @@ TEST(GraphicsRun, AsksForTheFileNameUntilOneCanBeCreated) {
   options.input = "banded.bmp\n";
   result = run_zodivane(with_sample_chart({"-X", "-Xbb"}), options);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out,
-            "(It is recommended to specify an extension of '.bmp'.)\nEnter name of file to write bitmap to > ");
+  EXPECT_EQ(
+      result.out,
+      "(It is recommended to specify an extension of '.bmp'.)\nEnter name of file to write bitmap to > ");
   EXPECT_EQ(read_with_python(dir, dir.file("banded.bmp")), "640 480 4\n");
 
   // End of input at the question leaves the program.

@@ -16,7 +16,8 @@ namespace {
 
 std::uint32_t u32(const std::string& file, std::size_t at) {
   std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(file[at + static_cast<std::size_t>(i)]);
+  for (int i = 3; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(file[at + static_cast<std::size_t>(i)]);
   return value;
 }
 
@@ -24,7 +25,8 @@ std::uint32_t u32(const std::string& file, std::size_t at) {
 int file_pixel(const std::string& file, int x, int y) {
   int width = static_cast<int>(u32(file, 18)), height = static_cast<int>(u32(file, 22));
   std::size_t row = 4 * static_cast<std::size_t>((width - 1) / 8 + 1);
-  unsigned char byte = static_cast<unsigned char>(file[118 + row * static_cast<std::size_t>(height - 1 - y) + static_cast<std::size_t>(x / 2)]);
+  unsigned char byte = static_cast<unsigned char>(
+      file[118 + row * static_cast<std::size_t>(height - 1 - y) + static_cast<std::size_t>(x / 2)]);
   return x % 2 == 0 ? byte >> 4 : byte & 15;
 }
 
@@ -122,14 +124,52 @@ TEST_F(PipelineTest, SizesByChartKind) {
       {"wheel with _v0", [] { settings.listing_relative_speed = true; }, 480, 480},
       {"wheel, information hidden", [] { settings.chart_info_shown = false; }, 480, 480},
       {"grid", [] { settings.show_grid = true; }, 561, 561},
-      {"comparison grid", [] { settings.show_grid = true; settings.relationship = -1; }, 589, 589},
-      {"grid of 87 cells at 400 percent", [] { settings.show_grid = true; settings.grid_cells = 87; settings.size_percent = 400; }, 2730, 2730},
-      {"world map at 400 percent", [] { settings.graphic_mode = GRAPHIC_WORLD_MAP; settings.size_percent = 400; }, 1440, 720},
+      {"comparison grid",
+       [] {
+         settings.show_grid = true;
+         settings.relationship = -1;
+       },
+       589, 589},
+      {"grid of 87 cells at 400 percent",
+       [] {
+         settings.show_grid = true;
+         settings.grid_cells = 87;
+         settings.size_percent = 400;
+       },
+       2730, 2730},
+      {"world map at 400 percent",
+       [] {
+         settings.graphic_mode = GRAPHIC_WORLD_MAP;
+         settings.size_percent = 400;
+       },
+       1440, 720},
       {"angle lines", [] { settings.show_angle_lines = true; }, 720, 360},
-      {"horizon of 0 x 0", [] { settings.show_horizon = true; settings.canvas_width = 0; settings.canvas_height = 0; }, 480, 480},
-      {"smallest", [] { settings.show_space = true; settings.canvas_width = 180; settings.canvas_height = 180; }, 180, 180},
-      {"largest wheel", [] { settings.canvas_width = 2730; settings.canvas_height = 2730; }, 2730, 2730},
-      {"sectors", [] { settings.show_sectors = true; settings.canvas_width = 500; }, 660, 480},
+      {"horizon of 0 x 0",
+       [] {
+         settings.show_horizon = true;
+         settings.canvas_width = 0;
+         settings.canvas_height = 0;
+       },
+       480, 480},
+      {"smallest",
+       [] {
+         settings.show_space = true;
+         settings.canvas_width = 180;
+         settings.canvas_height = 180;
+       },
+       180, 180},
+      {"largest wheel",
+       [] {
+         settings.canvas_width = 2730;
+         settings.canvas_height = 2730;
+       },
+       2730, 2730},
+      {"sectors",
+       [] {
+         settings.show_sectors = true;
+         settings.canvas_width = 500;
+       },
+       660, 480},
   };
   for (const Case& c : cases) {
     Settings before = settings;
@@ -205,12 +245,21 @@ TEST_F(PipelineTest, InformationLineTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {{1, 8, 1995, 18.30, 0.0, 5.0, 122.20, 47.36, "", ""}, 0,
-       "Sun Jan  8 1995  6:30pm (ST -5:00 GMT) 122\x80" "20W 47\x80" "36N"},
-      {{7, 4, 1990, 9.05, 1.0, 8.0, -2.20, -33.52, "", ""}, 0,
-       "Wed Jul  4 1990  9:05am (DT -8:00 GMT)   2\x80" "20E 33\x80" "52S"},
-      {{7, 4, 1990, 9.05, 0.30, 8.0, 122.20, 47.36, "", ""}, 0,
-       "Wed Jul  4 1990  9:05am (AT -8:00 GMT) 122\x80" "20W 47\x80" "36N"},
+      {{1, 8, 1995, 18.30, 0.0, 5.0, 122.20, 47.36, "", ""},
+       0,
+       "Sun Jan  8 1995  6:30pm (ST -5:00 GMT) 122\x80"
+       "20W 47\x80"
+       "36N"},
+      {{7, 4, 1990, 9.05, 1.0, 8.0, -2.20, -33.52, "", ""},
+       0,
+       "Wed Jul  4 1990  9:05am (DT -8:00 GMT)   2\x80"
+       "20E 33\x80"
+       "52S"},
+      {{7, 4, 1990, 9.05, 0.30, 8.0, 122.20, 47.36, "", ""},
+       0,
+       "Wed Jul  4 1990  9:05am (AT -8:00 GMT) 122\x80"
+       "20W 47\x80"
+       "36N"},
       {{NO_TIME_SPACE, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, "", ""}, 0, "(No time or space)"},
       {{1, 8, 1995, 18.30, 0.0, 5.0, 122.20, 47.36, "", ""}, 2, "(Composite)"},
   };

@@ -148,9 +148,15 @@ TEST(ParseValues, LongTextsAreReadWhole) {
 
 TEST(ProgramBaseName, TableOfCases) {
   const std::pair<const char*, const char*> cases[] = {
-      {"dir/prog.x", "prog"}, {"prog", "prog"},       {"/usr/local/bin/zodivane", "zodivane"},
-      {".hidden", ".hidden"}, {"a/b.c.d", "b.c"},     {"dir.x/prog", "prog"},
-      {"", ""},               {"dir/", ""},           {"dir\\prog.exe", "dir\\prog"},
+      {"dir/prog.x", "prog"},
+      {"prog", "prog"},
+      {"/usr/local/bin/zodivane", "zodivane"},
+      {".hidden", ".hidden"},
+      {"a/b.c.d", "b.c"},
+      {"dir.x/prog", "prog"},
+      {"", ""},
+      {"dir/", ""},
+      {"dir\\prog.exe", "dir\\prog"},
   };
   for (const auto& [path, base] : cases) EXPECT_STREQ(program_base_name(path), base) << path;
 }

@@ -10,9 +10,9 @@
 namespace testsupport {
 
 struct RunResult {
-  std::string out;   // everything written to standard output
-  std::string err;   // everything written to standard error
-  int status = -1;   // exit status, or 128 + signal when killed by a signal
+  std::string out;  // everything written to standard output
+  std::string err;  // everything written to standard error
+  int status = -1;  // exit status, or 128 + signal when killed by a signal
 };
 
 struct RunOptions {
@@ -21,7 +21,7 @@ struct RunOptions {
   // The data-file variables ZDVN5.40, ZODIVANE and ZDVN are always removed
   // first, and HOME points at a directory that does not exist, unless set here.
   std::vector<std::pair<std::string, std::optional<std::string>>> env;
-  std::string cwd;        // working directory; empty keeps the current one
+  std::string cwd;  // working directory; empty keeps the current one
   int timeout_seconds = 60;
 };
 

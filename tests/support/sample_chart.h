@@ -10,7 +10,8 @@
 
 namespace testsupport {
 
-inline const std::vector<std::string> SAMPLE_CHART = {"-qa", "8", "1", "1995", "18:30", "5", "122W20", "47N36"};
+inline const std::vector<std::string> SAMPLE_CHART = {"-qa",   "8", "1",      "1995",
+                                                      "18:30", "5", "122W20", "47N36"};
 
 // The sample chart's words, then extra.
 inline std::vector<std::string> with_sample_chart(const std::vector<std::string>& extra = {}) {

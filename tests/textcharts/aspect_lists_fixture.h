@@ -62,8 +62,8 @@ inline std::string position_file(std::initializer_list<GivenPosition> positions)
   std::string text = "@0203  ; Zodivane chart positions.\n-zi \"\" \"\"\n";
   for (const GivenPosition& p : positions) {
     char line[160];
-    std::snprintf(line, sizeof line, "-YF %s %d %s %.9f %d %.9f %.9f 1.0\n", p.object, p.degrees,
-                  p.sign, p.minutes, p.latitude_degrees, p.latitude_minutes, p.velocity);
+    std::snprintf(line, sizeof line, "-YF %s %d %s %.9f %d %.9f %.9f 1.0\n", p.object, p.degrees, p.sign,
+                  p.minutes, p.latitude_degrees, p.latitude_minutes, p.velocity);
     text += line;
   }
   return text;

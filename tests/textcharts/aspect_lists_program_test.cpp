@@ -48,9 +48,7 @@ TEST(AspectListProgram, ApplyingOrbs) {
 TEST(AspectListProgram, Parallels) {
   // On the summer solstice point the declination is the obliquity; the Moon
   // stands 1 degree 36.6 minutes above the ecliptic, Mars on the winter one.
-  auto result = run_chart({{"Sun", 0, "Can", 0.0},
-                           {"Moo", 0, "Can", 0.0, 1, 36.6},
-                           {"Mar", 0, "Cap", 0.0}},
+  auto result = run_chart({{"Sun", 0, "Can", 0.0}, {"Moo", 0, "Can", 0.0, 1, 36.6}, {"Mar", 0, "Cap", 0.0}},
                           {"-R0", "Sun", "Moon", "Mars", "-ap"});
   EXPECT_EQ(result.out,
             "  1:     Sun (Can) Par (Can) Moon       - orb: +1:36' - power: 22.61\n"
@@ -60,9 +58,9 @@ TEST(AspectListProgram, Parallels) {
 }
 
 TEST(AspectListProgram, MidpointsWithTheirAspectsAndSummary) {
-  auto result = run_chart({{"Sun", 0, "Ari", 0.0}, {"Moo", 20, "Ari", 0.0}, {"Mar", 10, "Can", 30.0}},
-                          {"-R0", "Sun", "Moon", "Mars", "-Ao", "Squ", "30", "-Ao", "Tri", "30",
-                           "-ma", "=m0"});
+  auto result =
+      run_chart({{"Sun", 0, "Ari", 0.0}, {"Moo", 20, "Ari", 0.0}, {"Mar", 10, "Can", 30.0}},
+                {"-R0", "Sun", "Moon", "Mars", "-Ao", "Squ", "30", "-Ao", "Tri", "30", "-ma", "=m0"});
   EXPECT_EQ(result.out, MIDPOINT_ASPECTS_LIST +
                             "\n"
                             "Average span:  67:00'\n"
@@ -76,8 +74,8 @@ TEST(AspectListProgram, OrbsAndAnglesAtExtremesWithEveryObject) {
       {"-Ao", "1", "360", "-Ao", "3", "-360", "-Ao", "4", "0"},
       {"-Aa", "1", "-360", "-Aa", "2", "360", "-Aa", "5", "0"},
       {"-YAo", "1", "5", "-1", "0", "360", "360", "-360"},
-      {"-A", "18", "-YAo", "6", "18", "360", "360", "360", "360", "360", "360", "360", "360",
-       "360", "360", "360", "360", "360"},
+      {"-A", "18", "-YAo", "6", "18", "360", "360", "360", "360", "360", "360", "360", "360", "360", "360",
+       "360", "360", "360"},
   };
   for (const auto& switches : extremes) {
     std::vector<std::string> words = testsupport::with_sample_chart({"-R1", "-YQ", "0", "-a0", "-g0"});

@@ -12,14 +12,14 @@ TEST_F(AspectListTest, PowerFallsLinearlyToTheEdgeOfTheOrb) {
   struct Case {
     int i, j, k, orb_minutes, power;
   } cases[] = {
-      {1, 2, 1, 0, 27500},      // exact Sun-Moon conjunction: (30 + 25) / 2
-      {2, 1, 1, -270, 13750},   // half the 9 degree orb, either sign
-      {1, 2, 1, 540, 0},        // at the edge
-      {1, 2, 1, 600, -3055},    // past it: a ninth of the full power below 0
-      {1, 6, 4, 60, 10500},     // trine of Sun and Jupiter, 1 of 8 degrees
-      {4, 5, 3, 0, 8000},       // square of two planets of weight 10
-      {1, 41, 1, 0, 16250},     // a star weighs 2.5
-      {41, 42, 1, 60, 1250},    // two stars, half the 2 degree orb
+      {1, 2, 1, 0, 27500},     // exact Sun-Moon conjunction: (30 + 25) / 2
+      {2, 1, 1, -270, 13750},  // half the 9 degree orb, either sign
+      {1, 2, 1, 540, 0},       // at the edge
+      {1, 2, 1, 600, -3055},   // past it: a ninth of the full power below 0
+      {1, 6, 4, 60, 10500},    // trine of Sun and Jupiter, 1 of 8 degrees
+      {4, 5, 3, 0, 8000},      // square of two planets of weight 10
+      {1, 41, 1, 0, 16250},    // a star weighs 2.5
+      {41, 42, 1, 60, 1250},   // two stars, half the 2 degree orb
   };
   for (const Case& c : cases)
     EXPECT_EQ(aspect_power(c.i, c.j, c.k, c.orb_minutes), c.power)
@@ -34,11 +34,11 @@ class AspectListTies : public AspectDisplayTest {
  protected:
   void SetUp() override {
     AspectDisplayTest::SetUp();
-    place(1, 93.0);          // Sun squares Venus, Mars and Saturn by 3 degrees
-    place(4, 0.0);           // Venus, Mars and Saturn conjunct exactly
-    place(5, 0.0, -0.01);    // Mars retrograde
-    place(6, 61.5);          // Jupiter sextiles the three by 1.5 degrees
-    place(7, 0.0, 0.0);      // Saturn stationary
+    place(1, 93.0);        // Sun squares Venus, Mars and Saturn by 3 degrees
+    place(4, 0.0);         // Venus, Mars and Saturn conjunct exactly
+    place(5, 0.0, -0.01);  // Mars retrograde
+    place(6, 61.5);        // Jupiter sextiles the three by 1.5 degrees
+    place(7, 0.0, 0.0);    // Saturn stationary
   }
 };
 
@@ -68,16 +68,16 @@ TEST_F(AspectListTies, SummaryPutsEightItemsToALine) {
 
 TEST_F(AspectListTest, OrbSignsAndTheEdgeOfTheOrb) {
   place(1, 200.0);
-  place(2, 321.0);            // Sun trine Moon, a degree wide
+  place(2, 321.0);  // Sun trine Moon, a degree wide
   place(4, 0.0, 0.01);
-  place(5, 6.983335, 0.02);   // 419 minutes: just inside an orb of 6.98334
+  place(5, 6.983335, 0.02);  // 419 minutes: just inside an orb of 6.98334
   aspect_orbs[1] = 6.98334;
   ASSERT_TRUE(build_aspect_grid(false));
   EXPECT_EQ(printed_text(print_aspect_list),
             "  1:     Sun (Lib) Tri (Aqu) Moon       - orb: +1:00' - power: 14.67\n"
             "  2:   Venus (Ari) Con (Ari) Mars       - orb: +6:59' - power:  0.00\n");
   settings.applying_orbs = true;
-  place(5, 3.0, -0.02);       // Mars retrograde toward Venus: applying
+  place(5, 3.0, -0.02);  // Mars retrograde toward Venus: applying
   ASSERT_TRUE(build_aspect_grid(false));
   EXPECT_EQ(printed_text(print_aspect_list),
             "  1:     Sun (Lib) Tri (Aqu) Moon       - orb: s1:00' - power: 14.67\n"
@@ -170,19 +170,18 @@ TEST_F(AspectListTest, EqualMidpointsFollowTheLoopOrder) {
 TEST_F(AspectListTest, ColoursFollowTheParts) {
   place(1, 93.0);
   place(4, 0.0);
-  object_colors[1] = 9;   // Red
-  object_colors[4] = 7;   // LtGray
+  object_colors[1] = 9;  // Red
+  object_colors[4] = 7;  // LtGray
   ASSERT_TRUE(build_aspect_grid(false));
   settings.ansi_color = true;
   std::string text = printed_text(print_aspect_list);
   settings.ansi_color = false;
-  const std::string red = "\x1b[1;31m", blue = "\x1b[1;34m", gray = "\x1b[0;37m",
-                    green = "\x1b[0;32m", reset = "\x1b[0m";
+  const std::string red = "\x1b[1;31m", blue = "\x1b[1;34m", gray = "\x1b[0;37m", green = "\x1b[0;32m",
+                    reset = "\x1b[0m";
   // count; the Sun in its colour; its water sign; the square; the fire sign
   // and Venus; the orb, separating; the power.
-  EXPECT_EQ(text, "  1: " + red + "    Sun" + blue + " (Can)" + blue + " Squ " + red + "(Ari) " +
-                      gray + "Venus     " + gray + " - orb: +3:00'" + green + " - power: 10.00\n" +
-                      reset);
+  EXPECT_EQ(text, "  1: " + red + "    Sun" + blue + " (Can)" + blue + " Squ " + red + "(Ari) " + gray +
+                      "Venus     " + gray + " - orb: +3:00'" + green + " - power: 10.00\n" + reset);
 }
 
 }  // namespace

@@ -60,8 +60,7 @@ class GridExtremesTest : public AspectDisplayTest {
     ASSERT_TRUE(build_aspect_grid(false));
     std::istringstream grid(printed_text(print_aspect_grid));
     int rows = 0;
-    for (std::string line; std::getline(grid, line); rows++)
-      ASSERT_EQ(line.size(), 4u * 87 - 1) << line;
+    for (std::string line; std::getline(grid, line); rows++) ASSERT_EQ(line.size(), 4u * 87 - 1) << line;
     EXPECT_EQ(rows, 87 * 4 - 1);
 
     std::istringstream list(printed_text(print_aspect_list));
@@ -102,7 +101,9 @@ class GridExtremesTest : public AspectDisplayTest {
   std::array<double, BASE_OBJECT_COUNT> saved_additions_, saved_max_orbs_;
 };
 
-TEST_F(GridExtremesTest, DefaultTables) { check_displays(); }
+TEST_F(GridExtremesTest, DefaultTables) {
+  check_displays();
+}
 
 TEST_F(GridExtremesTest, OrbsAndAnglesAtTheirLimits) {
   for (double orb : {-360.0, 0.0, 360.0}) {

@@ -10,7 +10,6 @@ namespace {
 
 using testsupport::run_zodivane;
 
-
 const std::initializer_list<GivenPosition> T_SQUARE = {
     {"Sun", 10, "Ari", 30.0}, {"Moo", 10, "Lib", 0.0}, {"Mar", 10, "Can", 15.0}};
 
@@ -59,10 +58,8 @@ TEST(GridProgram, MinorCuspAspectsShowInTheGridButNotInTheList) {
             "No aspects in list.\n");
   EXPECT_EQ(result.status, 0);
   // Without "-YC" the list has it.
-  result = run_chart({{"Sun", 0, "Ari", 0.0}, {"2nd", 0, "Can", 0.0}},
-                     {"-C", "-R0", "Sun", "2nd", "-a"});
-  EXPECT_EQ(result.out,
-            "  1:     Sun (Ari) Squ (Can) 2nd Cusp   - orb: +0:00' - power: 16.00\n");
+  result = run_chart({{"Sun", 0, "Ari", 0.0}, {"2nd", 0, "Can", 0.0}}, {"-C", "-R0", "Sun", "2nd", "-a"});
+  EXPECT_EQ(result.out, "  1:     Sun (Ari) Squ (Can) 2nd Cusp   - orb: +0:00' - power: 16.00\n");
 }
 
 // The configurations that follow the grid of "-g0", after its blank line.
@@ -99,8 +96,7 @@ TEST(GridProgram, EachConfigurationThroughTheProgram) {
        "No major configurations in aspect grid.\n"},
       // A grand cross holds four T-squares too, each with its own apex.
       {"grand cross",
-       {{"Sun", 10, "Ari", 0.0}, {"Moo", 10, "Can", 0.0}, {"Mar", 10, "Lib", 0.0},
-        {"Jup", 10, "Cap", 0.0}},
+       {{"Sun", 10, "Ari", 0.0}, {"Moo", 10, "Can", 0.0}, {"Mar", 10, "Lib", 0.0}, {"Jup", 10, "Cap", 0.0}},
        {"-R0", "Sun", "Moon", "Mars", "Jupiter", "-g0"},
        "Grand Cross with Sun: 10Ari00 to  Moo: 10Can00 to  Mar: 10Lib00 to Jup: 10Cap00\n"
        "T-Square    from Sun: 10Ari00 to  Moo: 10Can00 and Jup: 10Cap00\n"
@@ -108,8 +104,7 @@ TEST(GridProgram, EachConfigurationThroughTheProgram) {
        "T-Square    from Mar: 10Lib00 to  Moo: 10Can00 and Jup: 10Cap00\n"
        "T-Square    from Jup: 10Cap00 to  Sun: 10Ari00 and Mar: 10Lib00\n"},
       {"cradle",
-       {{"Mer", 10, "Ari", 0.0}, {"Ven", 10, "Gem", 0.0}, {"Mar", 10, "Leo", 0.0},
-        {"Jup", 10, "Lib", 0.0}},
+       {{"Mer", 10, "Ari", 0.0}, {"Ven", 10, "Gem", 0.0}, {"Mar", 10, "Leo", 0.0}, {"Jup", 10, "Lib", 0.0}},
        {"-R0", "Mercury", "Venus", "Mars", "Jupiter", "-g0"},
        "Cradle      from Mer: 10Ari00 to  Ven: 10Gem00 to  Mar: 10Leo00 to Jup: 10Lib00\n"},
       // The 2nd house cusp as the apex of a T-square: the grid shows its

@@ -26,8 +26,12 @@ TEST_F(GridTest, CellsHoldAspectsBelowAndMidpointsAboveTheDiagonal) {
   settings.ansi_chars = 1;
   std::string text = printed_text(print_aspect_grid);
   EXPECT_EQ(text.substr(0, 24),
-            "Sun\xB3" "Can\xB3" "Tau\n"
-            "10\xF8\xB3" "10\xF8\xB3" "25\xF8\n");
+            "Sun\xB3"
+            "Can\xB3"
+            "Tau\n"
+            "10\xF8\xB3"
+            "10\xF8\xB3"
+            "25\xF8\n");
   EXPECT_NE(text.find("\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC5\xC4\xC4\xC4\n"), std::string::npos);
 }
 
@@ -86,27 +90,38 @@ struct PatternCase {
 
 TEST_F(GridTest, EachConfigurationIsPrintedOnce) {
   const PatternCase cases[] = {
-      {"t-square", 5, {{1, 10.5}, {2, 190.0}, {5, 100.25}},
+      {"t-square",
+       5,
+       {{1, 10.5}, {2, 190.0}, {5, 100.25}},
        "T-Square    from Mar: 10Can15 to  Sun: 10Ari30 and Moo: 10Lib00\n"},
-      {"stellium of four", 5, {{3, 0.5}, {4, 1.5}, {5, 2.5}, {6, 3.5}},
+      {"stellium of four",
+       5,
+       {{3, 0.5}, {4, 1.5}, {5, 2.5}, {6, 3.5}},
        "Stellium    with Mer:  0Ari30 and Ven:  1Ari30 and Mar:  2Ari30\n"
        "Stellium    with Mer:  0Ari30 and Ven:  1Ari30 and Jup:  3Ari30\n"
        "Stellium    with Mer:  0Ari30 and Mar:  2Ari30 and Jup:  3Ari30\n"
        "Stellium    with Ven:  1Ari30 and Mar:  2Ari30 and Jup:  3Ari30\n"},
-      {"grand trine", 5, {{3, 10.0}, {4, 130.0}, {5, 250.0}},
+      {"grand trine",
+       5,
+       {{3, 10.0}, {4, 130.0}, {5, 250.0}},
        "Grand Trine with Mer: 10Ari00 and Ven: 10Leo00 and Mar: 10Sag00\n"},
-      {"grand cross", 5, {{3, 10.0}, {4, 100.0}, {5, 190.0}, {6, 280.0}},
+      {"grand cross",
+       5,
+       {{3, 10.0}, {4, 100.0}, {5, 190.0}, {6, 280.0}},
        "Grand Cross with Mer: 10Ari00 to  Ven: 10Can00 to  Mar: 10Lib00 to Jup: 10Cap00\n"
        "T-Square    from Mer: 10Ari00 to  Ven: 10Can00 and Jup: 10Cap00\n"
        "T-Square    from Ven: 10Can00 to  Mer: 10Ari00 and Mar: 10Lib00\n"
        "T-Square    from Mar: 10Lib00 to  Ven: 10Can00 and Jup: 10Cap00\n"
        "T-Square    from Jup: 10Cap00 to  Mer: 10Ari00 and Mar: 10Lib00\n"},
-      {"yod", 6, {{3, 10.0}, {4, 70.0}, {5, 220.0}},
+      {"yod",
+       6,
+       {{3, 10.0}, {4, 70.0}, {5, 220.0}},
        "Yod         from Mar: 10Sco00 to  Mer: 10Ari00 and Ven: 10Gem00\n"},
-      {"cradle", 5, {{3, 10.0}, {4, 70.0}, {5, 130.0}, {6, 190.0}},
+      {"cradle",
+       5,
+       {{3, 10.0}, {4, 70.0}, {5, 130.0}, {6, 190.0}},
        "Cradle      from Mer: 10Ari00 to  Ven: 10Gem00 to  Mar: 10Leo00 to Jup: 10Lib00\n"},
-      {"nothing", 5, {{3, 10.0}, {4, 50.0}},
-       "No major configurations in aspect grid.\n"},
+      {"nothing", 5, {{3, 10.0}, {4, 50.0}}, "No major configurations in aspect grid.\n"},
   };
   for (const PatternCase& c : cases) {
     object_restricted.fill(true);
@@ -122,9 +137,9 @@ TEST_F(GridTest, FourObjectPatternsNeedFourObjects) {
   // cradle with itself, nor its own sign cell count as an aspect.
   aspect_orbs[5] = 40.0;
   settings.aspect_count = 5;
-  place(3, 357.0);   // Mercury sextile Venus by 18 degrees
-  place(4, 75.0);    // Venus sextile Mars by 14
-  place(5, 149.0);   // Mars in Leo, whose sign number is the sextile's; 152 from Mercury
+  place(3, 357.0);  // Mercury sextile Venus by 18 degrees
+  place(4, 75.0);   // Venus sextile Mars by 14
+  place(5, 149.0);  // Mars in Leo, whose sign number is the sextile's; 152 from Mercury
   ASSERT_TRUE(build_aspect_grid(false));
   std::string text = printed_text(print_configurations);
   EXPECT_EQ(text.find("Cradle"), std::string::npos) << text;

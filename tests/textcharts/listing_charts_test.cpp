@@ -15,9 +15,9 @@
 namespace {
 
 using listingtest::expected;
-using testsupport::with_unpaged_sample_chart;
 using testsupport::run_zodivane;
 using testsupport::RunResult;
+using testsupport::with_unpaged_sample_chart;
 
 TEST(ListingOfACastChart, Layouts) {
   struct Case {
@@ -28,8 +28,7 @@ TEST(ListingOfACastChart, Layouts) {
       // No name or place, retrograde Jupiter to Pluto.
       {{}, "chart_goal.txt"},
       // Name and place, three restricted objects, Uranians and stars.
-      {{"-zi", "Jane Doe", "Seattle, WA", "-u", "-U", "-R", "Moon", "Venus", "Chiron"},
-       "chart_full.txt"},
+      {{"-zi", "Jane Doe", "Seattle, WA", "-u", "-U", "-R", "Moon", "Venus", "Chiron"}, "chart_full.txt"},
       // Heliocentric, place only.
       {{"-h", "-zi", "", "Seattle, WA"}, "chart_helio.txt"},
       // The wide form with the cusp objects, name only.
@@ -42,8 +41,7 @@ TEST(ListingOfACastChart, Layouts) {
     EXPECT_EQ(r.status, 0) << c.file;
   }
   // The goal of the whole: the standard listing from the command line.
-  EXPECT_EQ(run_zodivane(testsupport::with_sample_chart()).out,
-            expected("chart_goal.txt"));
+  EXPECT_EQ(run_zodivane(testsupport::with_sample_chart()).out, expected("chart_goal.txt"));
 }
 
 // The star rows of a listing: (k, name, magnitude).

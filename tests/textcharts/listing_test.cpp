@@ -24,8 +24,8 @@
 
 namespace {
 
-using testsupport::printed_text;
 using listingtest::expected;
+using testsupport::printed_text;
 
 class ListingTest : public ::testing::Test {
  protected:
@@ -128,14 +128,15 @@ TEST_F(ListingTest, HeaderLayouts) {
   const Case cases[] = {
       {"Test", "Here",
        "Zodivane 5.40 chart for Test\nTue Aug  1, 1995  6:30pm (DT -8:00 GMT) Here 122:20W 47:36N\n"},
-      {"Test", "",
-       "Zodivane 5.40 chart for Test\nTue Aug  1, 1995  6:30pm (DT -8:00 GMT) 122:20W 47:36N\n"},
-      {"", "Here",
-       "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT)\nHere 122:20W 47:36N\n"},
+      {"Test", "", "Zodivane 5.40 chart for Test\nTue Aug  1, 1995  6:30pm (DT -8:00 GMT) 122:20W 47:36N\n"},
+      {"", "Here", "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT)\nHere 122:20W 47:36N\n"},
       {"", "", "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT) 122:20W 47:36N\n"},
       // A name that starts with a byte of 128 or more is a name all the same.
-      {"\xC3\x96" "d\xC3\xB6n", "",
-       "Zodivane 5.40 chart for \xC3\x96" "d\xC3\xB6n\n"
+      {"\xC3\x96"
+       "d\xC3\xB6n",
+       "",
+       "Zodivane 5.40 chart for \xC3\x96"
+       "d\xC3\xB6n\n"
        "Tue Aug  1, 1995  6:30pm (DT -8:00 GMT) 122:20W 47:36N\n"},
   };
   for (const Case& c : cases) {

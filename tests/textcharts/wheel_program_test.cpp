@@ -14,14 +14,24 @@ using wheeltest::RULE;
 // Cusps every 30 degrees from 20 Pisces, so that the 1st house holds 0 Aries;
 // two planets either side of 0 Aries, a full 2nd house, a retrograde Saturn.
 const std::initializer_list<GivenPosition> CHART = {
-    {"Nad", 20, "Gem", 0.0}, {"5th", 20, "Can", 0.0},  {"6th", 20, "Leo", 0.0},
-    {"Des", 20, "Vir", 0.0}, {"8th", 20, "Lib", 0.0},  {"9th", 20, "Sco", 0.0},
-    {"Sun", 5, "Ari", 0.0},  {"Moo", 25, "Pis", 0.0},  {"Mer", 25, "Ari", 0.0},
-    {"Ven", 0, "Tau", 0.0},  {"Mar", 5, "Tau", 0.0},   {"Jup", 0, "Gem", 0.0},
-    {"Sat", 10, "Can", 0.0, 0, 0.0, -0.05},            {"Ura", 15, "Can", 0.0},
-    {"Nep", 25, "Vir", 0.0}, {"Plu", 0, "Aqu", 0.0},
+    {"Nad", 20, "Gem", 0.0},
+    {"5th", 20, "Can", 0.0},
+    {"6th", 20, "Leo", 0.0},
+    {"Des", 20, "Vir", 0.0},
+    {"8th", 20, "Lib", 0.0},
+    {"9th", 20, "Sco", 0.0},
+    {"Sun", 5, "Ari", 0.0},
+    {"Moo", 25, "Pis", 0.0},
+    {"Mer", 25, "Ari", 0.0},
+    {"Ven", 0, "Tau", 0.0},
+    {"Mar", 5, "Tau", 0.0},
+    {"Jup", 0, "Gem", 0.0},
+    {"Sat", 10, "Can", 0.0, 0, 0.0, -0.05},
+    {"Ura", 15, "Can", 0.0},
+    {"Nep", 25, "Vir", 0.0},
+    {"Plu", 0, "Aqu", 0.0},
 };
-const std::vector<std::string> PLANETS = {"-R0", "Sun", "Moon", "Mercury", "Venus", "Mars",
+const std::vector<std::string> PLANETS = {"-R0",     "Sun",    "Moon",   "Mercury", "Venus", "Mars",
                                           "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
 using testsupport::joined;
@@ -29,19 +39,18 @@ using testsupport::joined;
 TEST(WheelProgram, SpillsSortsAndReversesTheLowerHouses) {
   auto result = run_chart(CHART, joined(PLANETS, {"-w", "2"}));
   const std::string centre(29, ' ');
-  EXPECT_EQ(result.out,
-            "+-------<11>20Cap00----<10>20Sag00-----<9>20Sco00-----------+\n" +
-                cells({" Plu  0Aqu00  ", BLANK, BLANK, BLANK}) +
-                cells({BLANK, BLANK, BLANK, BLANK}) +
-                "<12>20Aqu00----|" + RULE + "-" + RULE + "|-----20Lib00<8>\n" +
-                cells({BLANK, centre, BLANK}) +
-                cells({BLANK, "     Zodivane 5.40 chart     ", " Nep 25Vir00  "}) +
-                "<1>20Pis00-----|      No time or space.      |-----20Vir00<7>\n" +
-                cells({" Moo 25Pis00  ", centre, BLANK}) + cells({" Sun  5Ari00  ", centre, BLANK}) +
-                "<2>20Ari00-----|" + RULE + "-" + RULE + "|-----20Leo00<6>\n" +
-                cells({" Mer 25Ari00  ", " Mar  5Tau00  ", " Ura 15Can00  ", BLANK}) +
-                cells({" Ven  0Tau00  ", " Jup  0Gem00  ", " Sat 10Can00r ", BLANK}) +
-                "+-----------20Tau00<3>-----20Gem00<4>-----20Can00<5>--------+\n");
+  EXPECT_EQ(result.out, "+-------<11>20Cap00----<10>20Sag00-----<9>20Sco00-----------+\n" +
+                            cells({" Plu  0Aqu00  ", BLANK, BLANK, BLANK}) +
+                            cells({BLANK, BLANK, BLANK, BLANK}) + "<12>20Aqu00----|" + RULE + "-" + RULE +
+                            "|-----20Lib00<8>\n" + cells({BLANK, centre, BLANK}) +
+                            cells({BLANK, "     Zodivane 5.40 chart     ", " Nep 25Vir00  "}) +
+                            "<1>20Pis00-----|      No time or space.      |-----20Vir00<7>\n" +
+                            cells({" Moo 25Pis00  ", centre, BLANK}) +
+                            cells({" Sun  5Ari00  ", centre, BLANK}) + "<2>20Ari00-----|" + RULE + "-" +
+                            RULE + "|-----20Leo00<6>\n" +
+                            cells({" Mer 25Ari00  ", " Mar  5Tau00  ", " Ura 15Can00  ", BLANK}) +
+                            cells({" Ven  0Tau00  ", " Jup  0Gem00  ", " Sat 10Can00r ", BLANK}) +
+                            "+-----------20Tau00<3>-----20Gem00<4>-----20Can00<5>--------+\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
@@ -99,7 +108,8 @@ TEST(WheelProgram, CentreDateIsTheDayTheMomentFallsIn) {
       {"12:00", "|   Sat Jan  1 2000 12:00pm   |"},
   };
   for (const Case& c : cases) {
-    auto result = testsupport::run_zodivane({"-qa", "1", "1", "2000", c.time, "0", "0E0", "0N0", "-w", "-YQ", "0"});
+    auto result =
+        testsupport::run_zodivane({"-qa", "1", "1", "2000", c.time, "0", "0E0", "0N0", "-w", "-YQ", "0"});
     EXPECT_EQ(result.status, 0) << c.time;
     EXPECT_NE(result.out.find(c.line), std::string::npos) << c.time << "\n" << result.out;
   }
@@ -114,19 +124,16 @@ TEST(WheelProgram, UniversalTimeBeforeMidnightKeepsItsMinutes) {
     const char* line;
   };
   const Case cases[] = {
-      {"0:15", "-5", "UT: 19:15,"},   // 4h45m before midnight
-      {"0:15", "-1", "UT: 23:15,"},
-      {"1:15", "-0:30", "UT:  0:45,"},
-      {"-1:30", "0", "UT: 22:30,"},
-      {"23:50", "12", "UT: 11:50,"},  // past midnight: the next day
+      {"0:15", "-5", "UT: 19:15,"},  // 4h45m before midnight
+      {"0:15", "-1", "UT: 23:15,"}, {"1:15", "-0:30", "UT:  0:45,"},
+      {"-1:30", "0", "UT: 22:30,"}, {"23:50", "12", "UT: 11:50,"},  // past midnight: the next day
       {"0:00", "0", "UT:  0:00,"},
   };
   for (const Case& c : cases) {
-    auto result = testsupport::run_zodivane(
-        {"-qa", "1", "1", "2000", c.time, c.zone, "0E0", "0N0", "-w", "-YQ", "0"});
+    auto result =
+        testsupport::run_zodivane({"-qa", "1", "1", "2000", c.time, c.zone, "0E0", "0N0", "-w", "-YQ", "0"});
     EXPECT_EQ(result.status, 0) << c.time << " " << c.zone;
-    EXPECT_NE(result.out.find(c.line), std::string::npos) << c.time << " " << c.zone << "\n"
-                                                           << result.out;
+    EXPECT_NE(result.out.find(c.line), std::string::npos) << c.time << " " << c.zone << "\n" << result.out;
   }
 }
 

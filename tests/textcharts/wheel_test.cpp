@@ -29,12 +29,10 @@ class WheelTest : public AspectDisplayTest {
       int object, house;
       double longitude, velocity;
     } bodies[] = {
-        {1, 1, 5.0, 1.0},    {2, 1, 355.0, 1.0},   // the Moon before 0 Aries goes above the Sun
-        {3, 2, 25.0, 1.0},   {4, 2, 30.0, 1.0},
-        {5, 2, 35.0, 1.0},                          // the 2nd house is full: Mars spills
-        {6, 3, 60.0, 1.0},
-        {7, 4, 100.0, -0.01}, {8, 4, 105.0, 1.0},   // Saturn retrograde
-        {9, 7, 175.0, 1.0},  {10, 11, 300.0, 1.0},
+        {1, 1, 5.0, 1.0},   {2, 1, 355.0, 1.0},  // the Moon before 0 Aries goes above the Sun
+        {3, 2, 25.0, 1.0},  {4, 2, 30.0, 1.0},    {5, 2, 35.0, 1.0},   // the 2nd house is full: Mars spills
+        {6, 3, 60.0, 1.0},  {7, 4, 100.0, -0.01}, {8, 4, 105.0, 1.0},  // Saturn retrograde
+        {9, 7, 175.0, 1.0}, {10, 11, 300.0, 1.0},
     };
     for (const Body& b : bodies) {
       place(b.object, b.longitude, b.velocity);
@@ -47,19 +45,18 @@ class WheelTest : public AspectDisplayTest {
 };
 
 TEST_F(WheelTest, HousesSpillSortAndReadBackwardsBelow) {
-  std::string expected =
-      "+-------<11>20Cap00----<10>20Sag00-----<9>20Sco00-----------+\n" +
-      cells({" Plu  0Aqu00  ", BLANK, BLANK, BLANK}) + cells({BLANK, BLANK, BLANK, BLANK}) +
-      "<12>20Aqu00----|" + RULE + "-" + RULE + "|-----20Lib00<8>\n" +
-      cells({BLANK, std::string(29, ' '), BLANK}) +
-      cells({BLANK, "     Zodivane 5.40 chart     ", " Nep 25Vir00  "}) +
-      "<1>20Pis00-----|   Tue Aug  1 1995  6:30pm   |-----20Vir00<7>\n" +
-      cells({" Moo 25Pis00  ", "  ST -05:00, 122:20W 47:36N  ", BLANK}) +
-      cells({" Sun  5Ari00  ", "   UT: 23:30, Sid.T:  3:49   ", BLANK}) +
-      "<2>20Ari00-----|" + RULE + "-" + RULE + "|-----20Leo00<6>\n" +
-      cells({" Mer 25Ari00  ", " Mar  5Tau00  ", " Ura 15Can00  ", BLANK}) +
-      cells({" Ven  0Tau00  ", " Jup  0Gem00  ", " Sat 10Can00r ", BLANK}) +
-      "+-----------20Tau00<3>-----20Gem00<4>-----20Can00<5>--------+\n";
+  std::string expected = "+-------<11>20Cap00----<10>20Sag00-----<9>20Sco00-----------+\n" +
+                         cells({" Plu  0Aqu00  ", BLANK, BLANK, BLANK}) +
+                         cells({BLANK, BLANK, BLANK, BLANK}) + "<12>20Aqu00----|" + RULE + "-" + RULE +
+                         "|-----20Lib00<8>\n" + cells({BLANK, std::string(29, ' '), BLANK}) +
+                         cells({BLANK, "     Zodivane 5.40 chart     ", " Nep 25Vir00  "}) +
+                         "<1>20Pis00-----|   Tue Aug  1 1995  6:30pm   |-----20Vir00<7>\n" +
+                         cells({" Moo 25Pis00  ", "  ST -05:00, 122:20W 47:36N  ", BLANK}) +
+                         cells({" Sun  5Ari00  ", "   UT: 23:30, Sid.T:  3:49   ", BLANK}) +
+                         "<2>20Ari00-----|" + RULE + "-" + RULE + "|-----20Leo00<6>\n" +
+                         cells({" Mer 25Ari00  ", " Mar  5Tau00  ", " Ura 15Can00  ", BLANK}) +
+                         cells({" Ven  0Tau00  ", " Jup  0Gem00  ", " Sat 10Can00r ", BLANK}) +
+                         "+-----------20Tau00<3>-----20Gem00<4>-----20Can00<5>--------+\n";
   EXPECT_EQ(printed_text(print_wheel), expected);
 
   // "_w0": the lower houses read downwards in increasing longitude too.
@@ -68,8 +65,7 @@ TEST_F(WheelTest, HousesSpillSortAndReadBackwardsBelow) {
   EXPECT_NE(text.find(cells({" Mer 25Ari00  ", " Mar  5Tau00  ", " Sat 10Can00r ", BLANK})),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find(cells({BLANK, std::string(29, ' '), " Nep 25Vir00  "})), std::string::npos)
-      << text;
+  EXPECT_NE(text.find(cells({BLANK, std::string(29, ' '), " Nep 25Vir00  "})), std::string::npos) << text;
 }
 
 TEST_F(WheelTest, VedicLayoutHasFixedSigns) {
@@ -77,16 +73,14 @@ TEST_F(WheelTest, VedicLayoutHasFixedSigns) {
   std::string expected =
       "+-------<1> 0Ari00-----<2> 0Tau00------<3> 0Gem00-----------+\n" +
       cells({BLANK, " Mer 25Ari00  ", " Ven  0Tau00  ", " Jup  0Gem00  "}) +
-      cells({" Moo 25Pis00  ", " Sun  5Ari00  ", " Mar  5Tau00  ", BLANK}) +
-      "<12> 0Pis00----|" + RULE + "-" + RULE + "|----- 0Can00<4>\n" +
-      cells({BLANK, std::string(29, ' '), " Sat 10Can00r "}) +
+      cells({" Moo 25Pis00  ", " Sun  5Ari00  ", " Mar  5Tau00  ", BLANK}) + "<12> 0Pis00----|" + RULE + "-" +
+      RULE + "|----- 0Can00<4>\n" + cells({BLANK, std::string(29, ' '), " Sat 10Can00r "}) +
       cells({" Plu  0Aqu00  ", "     Zodivane 5.40 chart     ", " Ura 15Can00  "}) +
       "<11> 0Aqu00----|   Tue Aug  1 1995  6:30pm   |----- 0Leo00<5>\n" +
       cells({BLANK, "  ST -05:00, 122:20W 47:36N  ", BLANK}) +
-      cells({BLANK, "   UT: 23:30, Sid.T:  3:49   ", BLANK}) +
-      "<10> 0Cap00----|" + RULE + "-" + RULE + "|----- 0Vir00<6>\n" +
-      cells({BLANK, BLANK, BLANK, " Nep 25Vir00  "}) + cells({BLANK, BLANK, BLANK, BLANK}) +
-      "+----------- 0Sag00<9>----- 0Sco00<8>----- 0Lib00<7>--------+\n";
+      cells({BLANK, "   UT: 23:30, Sid.T:  3:49   ", BLANK}) + "<10> 0Cap00----|" + RULE + "-" + RULE +
+      "|----- 0Vir00<6>\n" + cells({BLANK, BLANK, BLANK, " Nep 25Vir00  "}) +
+      cells({BLANK, BLANK, BLANK, BLANK}) + "+----------- 0Sag00<9>----- 0Sco00<8>----- 0Lib00<7>--------+\n";
   EXPECT_EQ(printed_text(print_wheel), expected);
 }
 
@@ -130,7 +124,8 @@ TEST_F(WheelTest, CentreTextSkipsMissingTexts) {
     std::string text = centre(n);
     EXPECT_EQ(text.size(), 29u) << n;
     size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
   };
   chart.name = "Ann Smith";
   chart.location = "Seattle";
@@ -177,10 +172,9 @@ TEST_F(WheelTest, ChartOfPositionsAloneHasNoDateInTheCentre) {
   std::string lines;
   for (int n = 0; n <= 8; n++) lines += printed_text([n] { print_wheel_center_line(n); }) + "\n";
   const std::string blank(29, ' ');
-  EXPECT_EQ(lines, blank + "\n" + "     Zodivane 5.40 chart     \n" +
-                       "      No time or space.      \n" + blank + "\n" + blank + "\n" +
-                       "       Placidus Houses       \n" + "    Tropical / Geocentric    \n" +
-                       blank + "\n" + blank + "\n");
+  EXPECT_EQ(lines, blank + "\n" + "     Zodivane 5.40 chart     \n" + "      No time or space.      \n" +
+                       blank + "\n" + blank + "\n" + "       Placidus Houses       \n" +
+                       "    Tropical / Geocentric    \n" + blank + "\n" + blank + "\n");
 }
 
 }  // namespace

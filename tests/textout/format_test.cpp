@@ -33,20 +33,12 @@ struct PositionCase {
 
 TEST_F(FormatTest, PositionsInEveryModeWithTheirCarries) {
   const PositionCase cases[] = {
-      {0, false, 0.0, " 0Ari00"},
-      {0, false, 135.5, "15Leo30"},
-      {0, false, 29.99, "29Ari59"},
-      {0, false, 29.9999, " 0Tau00"},   // carry through minutes, degrees and sign
-      {0, false, 359.995, " 0Ari00"},   // past 360 and reduced
-      {0, false, 345.25, "15Pis15"},
-      {0, true, 15.2920, "15Ari17'31\""},
-      {0, true, 59.99999, " 0Gem00'00\""},
-      {1, false, 359.9, " 0h,00m"},
-      {1, false, 46.2, " 3h,05m"},
-      {1, false, 190.0, "12h,40m"},
-      {1, true, 46.2, " 3h,04m,48s"},
-      {2, false, 123.4567, "123.457"},
-      {2, true, 123.4567, "123.4567000"},
+      {0, false, 0.0, " 0Ari00"},     {0, false, 135.5, "15Leo30"},       {0, false, 29.99, "29Ari59"},
+      {0, false, 29.9999, " 0Tau00"},  // carry through minutes, degrees and sign
+      {0, false, 359.995, " 0Ari00"},  // past 360 and reduced
+      {0, false, 345.25, "15Pis15"},  {0, true, 15.2920, "15Ari17'31\""}, {0, true, 59.99999, " 0Gem00'00\""},
+      {1, false, 359.9, " 0h,00m"},   {1, false, 46.2, " 3h,05m"},        {1, false, 190.0, "12h,40m"},
+      {1, true, 46.2, " 3h,04m,48s"}, {2, false, 123.4567, "123.457"},    {2, true, 123.4567, "123.4567000"},
       {2, false, 5.0, "  5.000"},
   };
   for (const PositionCase& c : cases) {
@@ -72,13 +64,20 @@ TEST_F(FormatTest, SignedAndUnsignedDegrees) {
 
 TEST_F(FormatTest, DegreeSeparatorFollowsTheCharacterLevel) {
   settings.ansi_chars = 1;
-  EXPECT_EQ(format_signed_degrees(-5.5), std::string("- 5\xF8" "30'"));
-  EXPECT_EQ(format_location(122.20, 47.36), std::string("122\xF8" "20W 47\xF8" "36N"));
+  EXPECT_EQ(format_signed_degrees(-5.5), std::string("- 5\xF8"
+                                                     "30'"));
+  EXPECT_EQ(format_location(122.20, 47.36), std::string("122\xF8"
+                                                        "20W 47\xF8"
+                                                        "36N"));
   settings.ansi_chars = 2;
-  EXPECT_EQ(format_signed_degrees(-5.5), std::string("- 5\x80" "30'"));
-  EXPECT_EQ(format_location(122.20, 47.36), std::string("122\x80" "20W 47\x80" "36N"));
+  EXPECT_EQ(format_signed_degrees(-5.5), std::string("- 5\x80"
+                                                     "30'"));
+  EXPECT_EQ(format_location(122.20, 47.36), std::string("122\x80"
+                                                        "20W 47\x80"
+                                                        "36N"));
   // The unsigned angle keeps the console degree sign at every special level.
-  EXPECT_EQ(format_degrees(45.5), std::string(" 45\xF8" "30'"));
+  EXPECT_EQ(format_degrees(45.5), std::string(" 45\xF8"
+                                              "30'"));
 }
 
 struct DateCase {
@@ -115,12 +114,8 @@ TEST_F(FormatTest, ClocksAndTimesOnBothDials) {
     const char* twenty_four;
   };
   const ClockCase clocks[] = {
-      {25, 75, " 2:15am", " 2:15"},
-      {0, 0, "12:00am", " 0:00"},
-      {12, 0, "12:00pm", "12:00"},
-      {23, 59, "11:59pm", "23:59"},
-      {-1, 30, "11:30pm", "23:30"},
-      {11, 120, " 1:00pm", "13:00"},
+      {25, 75, " 2:15am", " 2:15"}, {0, 0, "12:00am", " 0:00"},   {12, 0, "12:00pm", "12:00"},
+      {23, 59, "11:59pm", "23:59"}, {-1, 30, "11:30pm", "23:30"}, {11, 120, " 1:00pm", "13:00"},
   };
   for (const ClockCase& c : clocks) {
     settings.time_24h = false;
@@ -135,11 +130,8 @@ TEST_F(FormatTest, ClocksAndTimesOnBothDials) {
   };
   const TimeCase times[] = {
       {18.30, " 6:30pm"},  // 0.30 x 100 falls just short of 30 without the guard
-      {9.30, " 9:30am"},
-      {10.45, "10:45am"},
-      {0.0, "12:00am"},
-      {24.0, "12:00am"},
-      {-1.30, "10:30pm"},  // -1 h 30 m is 22:30 of the day before
+      {9.30, " 9:30am"},  {10.45, "10:45am"}, {0.0, "12:00am"},
+      {24.0, "12:00am"},  {-1.30, "10:30pm"},  // -1 h 30 m is 22:30 of the day before
       {17.57, " 5:57pm"},
   };
   for (const TimeCase& c : times) EXPECT_EQ(format_time(c.t), std::string(c.expected)) << c.t;
