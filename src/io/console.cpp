@@ -8,6 +8,7 @@
 
 #include "data/settings.h"
 #include "io/exit.h"
+#include "io/files.h"
 #include "io/input.h"
 #include "io/parse.h"
 #include "io/strings.h"
@@ -17,6 +18,9 @@ int text_column = 0;
 int text_line_count = 0;
 
 namespace {
+
+// The file the text output goes to while a redirect is in force.
+OutputFile redirect_file;
 
 // The pause after a full page on the console. Only the first character of
 // the answer counts; the answer "k" switches colours and special
@@ -110,4 +114,16 @@ void set_text_color(int color) {
     print_formatted("%c[%c;%dm", 27, color > 7 ? '1' : '0', 30 + (color & 7));
   }
   text_column = saved_column;
+}
+
+bool redirect_text_output(const char* name) {
+  end_text_redirect();
+  if (!redirect_file.open(name, "w")) return false;
+  text_out = redirect_file.get();
+  return true;
+}
+
+bool end_text_redirect() {
+  if (text_out == redirect_file.get()) text_out = stdout;
+  return !redirect_file || redirect_file.commit();
 }
