@@ -57,29 +57,24 @@ std::FILE* create_temporary_beside(const std::filesystem::path& target, const ch
 bool OutputFile::open(const char* name, const char* mode) {
   abandon();
   if (name == nullptr) return false;
+  // Only a plain file, or a name not taken, is replaced by another file. A
+  // symbolic link is written through, as a device is: "/dev/stdout" is one,
+  // and so is a link the user keeps to a file elsewhere. A file of several
+  // names is written in place too, so that every name keeps showing it.
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(name, error);
-  const bool exists = std::filesystem::exists(status);
-  // Only a regular file or a free name can be replaced by another file; a
-  // name whose status can not be read is left to the plain open to judge.
-  const bool replaceable =
-      exists ? std::filesystem::is_regular_file(status)
-             : status.type() == std::filesystem::file_type::not_found &&
-                   !std::filesystem::is_symlink(std::filesystem::symlink_status(name, error));
-  if (replaceable) {
-    // A symbolic link stays a link: the file it names is the one replaced.
-    std::error_code unresolved;
-    const std::filesystem::path target =
-        exists ? std::filesystem::canonical(name, unresolved) : std::filesystem::path(name);
-    if (!unresolved && !target.filename().empty()) {
-      stream_.reset(create_temporary_beside(target, mode, temporary_));
-      if (stream_) {
-        target_ = target.string();
-        // The new file keeps the access rights of the one it replaces; a
-        // new name gets those any newly created file gets.
-        if (exists) std::filesystem::permissions(temporary_, status.permissions(), error);
-        return true;
-      }
+  const std::filesystem::file_status status = std::filesystem::symlink_status(name, error);
+  const bool free_name = status.type() == std::filesystem::file_type::not_found;
+  const bool plain_file = std::filesystem::is_regular_file(status) &&
+                          std::filesystem::hard_link_count(name, error) == 1 && !error;
+  const std::filesystem::path target(name);
+  if ((free_name || plain_file) && !target.filename().empty()) {
+    stream_.reset(create_temporary_beside(target, mode, temporary_));
+    if (stream_) {
+      target_ = name;
+      // The new file keeps the access rights of the one it replaces; a new
+      // name gets those any newly created file gets.
+      if (plain_file) std::filesystem::permissions(temporary_, status.permissions(), error);
+      return true;
     }
   }
   temporary_.clear();
@@ -99,8 +94,6 @@ bool OutputFile::commit() {
     // file or the new one, never a part of either.
     if (written) written = std::rename(temporary_.c_str(), target_.c_str()) == 0;
     if (!written) std::filesystem::remove(temporary_, error);
-  } else if (!written && std::filesystem::is_regular_file(target_, error)) {
-    std::filesystem::remove(target_, error);
   }
   temporary_.clear();
   target_.clear();

@@ -17,9 +17,10 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // beside it that commit() renames over it once everything is written: until
 // then, and after abandon(), the file stays as it was, and runs writing the
 // same name at once leave the output of one of them. A device, pipe or
-// terminal ("/dev/stdout", "/dev/full") cannot be replaced and is written
-// directly, as is a file whose directory takes no new files. A file neither
-// committed nor abandoned when it goes is abandoned.
+// terminal ("/dev/full"), a symbolic link ("/dev/stdout"), a file of
+// several names and a file whose directory takes no new files are written
+// directly instead. A file neither committed nor abandoned when it goes is
+// abandoned.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -33,15 +34,14 @@ class OutputFile {
   std::FILE* get() const { return stream_.get(); }
   explicit operator bool() const { return stream_ != nullptr; }
   // Completes the file; true when everything written reached it. A file
-  // that could not take it all keeps what it held before (a regular file
-  // written directly is removed, so that no cut file passes for a whole).
+  // replaced that could not take it all keeps what it held before.
   bool commit();
   // Drops what was written: the file keeps what it held before.
   void abandon();
 
  private:
   FileHandle stream_;
-  std::string target_;     // the file replaced, symbolic links followed
+  std::string target_;     // the name asked for
   std::string temporary_;  // the file written in its place; empty when written directly
 };
 

@@ -142,4 +142,14 @@ TEST(OutputFiles, ARunKilledWhileWritingLeavesTheFileAsItWas) {
   EXPECT_EQ(dir.read("out.txt"), "");
 }
 
+// Standard output named as a file is written through, not replaced.
+TEST(OutputFiles, StandardOutputAsTheRedirectFile) {
+  const Words chart = testsupport::with_unpaged_sample_chart({"-v"});
+  const auto plain = run_zodivane(chart);
+  const auto redirected = run_zodivane(testsupport::joined(chart, {"-os", "/dev/stdout"}));
+  EXPECT_EQ(redirected.out, plain.out);
+  EXPECT_EQ(redirected.err, "");
+  EXPECT_EQ(redirected.status, 0);
+}
+
 }  // namespace

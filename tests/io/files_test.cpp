@@ -81,21 +81,28 @@ TEST(OutputFile, AFileNeitherCommittedNorAbandonedIsAbandoned) {
   EXPECT_EQ(names_in(dir).size(), 1u);
 }
 
-TEST(OutputFile, KeepsAccessRightsAndSymbolicLinks) {
+TEST(OutputFile, KeepsAccessRightsLinksAndOtherNames) {
   TempDir dir;
+  const fs::perms rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  dir.write("plain.dat", "old\n");
+  fs::permissions(dir.file("plain.dat"), rights);
+  // A symbolic link and a second name are written through, so that both
+  // names keep showing the one file.
   dir.write("real.dat", "old\n");
-  fs::permissions(dir.file("real.dat"),
-                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("real.dat", dir.file("link.dat"));
-  OutputFile file;
-  ASSERT_TRUE(file.open(dir.file("link.dat").c_str(), "w"));
-  write_text(file, "new\n");
-  ASSERT_TRUE(file.commit());
+  dir.write("first.dat", "old\n");
+  fs::create_hard_link(dir.file("first.dat"), dir.file("second.dat"));
+  for (const char* name : {"plain.dat", "link.dat", "first.dat"}) {
+    OutputFile file;
+    ASSERT_TRUE(file.open(dir.file(name).c_str(), "w")) << name;
+    write_text(file, "new\n");
+    EXPECT_TRUE(file.commit()) << name;
+  }
+  EXPECT_EQ(fs::status(dir.file("plain.dat")).permissions() & fs::perms::all, rights);
   EXPECT_TRUE(fs::is_symlink(dir.file("link.dat")));
-  EXPECT_EQ(dir.read("real.dat"), "new\n");
-  EXPECT_EQ(fs::status(dir.file("real.dat")).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(names_in(dir).size(), 2u);
+  for (const char* name : {"plain.dat", "real.dat", "link.dat", "first.dat", "second.dat"})
+    EXPECT_EQ(dir.read(name), "new\n") << name;
+  EXPECT_EQ(names_in(dir).size(), 5u);
 }
 
 TEST(OutputFile, DevicesAreWrittenDirectlyAndTheirErrorsReported) {
