@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -147,7 +148,9 @@ void print_aspect_list() {
       powers[i][j] = shown(i) && shown(j) && k != 0 ? aspect_power(i, j, k, grid.value[j][i]) : -1;
     }
   }
-  int previous = 30000;
+  // The start lies above every power, so that the strongest aspect is
+  // listed too.
+  int previous = INT_MAX;
   int previous_i = GRID_OBJECTS, previous_j = GRID_OBJECTS;  // nothing comes after
   for (;;) {
     int best = -1, best_i = 0, best_j = 0;

@@ -820,8 +820,15 @@ TEST_F(SwitchTest, RelationshipReadsBothChartsAndWeights) {
   EXPECT_EQ(errors_of({"-rc0", a.c_str(), b.c_str(), "2", "-2"}),
             "Zodivane: Value -2 passed to switch -r out of range.\n\n");
   EXPECT_EQ(settings.composite_ratio1, 2);
-  EXPECT_TRUE(process({"-rm0", a.c_str(), b.c_str(), "3", "-1"}));
-  EXPECT_EQ(settings.composite_ratio2, -1);
+  // A negative weight would carry the mean past both charts.
+  EXPECT_EQ(errors_of({"-rm0", a.c_str(), b.c_str(), "3", "-1"}),
+            "Zodivane: Value -1 passed to switch -r out of range.\n\n");
+  EXPECT_EQ(errors_of({"-rc0", a.c_str(), b.c_str(), "-4", "1"}),
+            "Zodivane: Value -4 passed to switch -r out of range.\n\n");
+  EXPECT_EQ(settings.composite_ratio2, 5);
+  EXPECT_TRUE(process({"-rc0", a.c_str(), b.c_str(), "0", "0"}));
+  EXPECT_EQ(settings.composite_ratio1, 1);
+  EXPECT_EQ(settings.composite_ratio2, 1);
 
   // "_0i" refuses chart files, not the special names.
   settings.no_file_input = true;
