@@ -127,6 +127,33 @@ TEST_F(Relationship, CompositeCuspsStayRoundTheirMidheaven) {
                                                     position_sets[SET_SECOND].longitude[1], 0.5));
 }
 
+TEST_F(Relationship, ExtremeWeightsLeaveRealCharts) {
+  struct Case {
+    int first, second;
+  };
+  for (const Case& c : {Case{0, 5}, Case{5, 0}, Case{999999999, 1}, Case{1, 999999999}}) {
+    settings.composite_ratio1 = c.first;
+    settings.composite_ratio2 = c.second;
+    for (int mode : {RELATION_COMPOSITE, RELATION_MIDPOINT}) {
+      relate(mode, SAMPLE, OTHER);
+      const ChartRecord& mean = chart_slots[SLOT_MAIN];
+      EXPECT_TRUE(std::isfinite(mean.time) && std::fabs(mean.latitude) <= 90.0 &&
+                  std::fabs(mean.longitude) <= 180.0);
+      for (int i = 0; i <= 20; i++) {
+        const double l = position_sets[SET_CURRENT].longitude[i];
+        EXPECT_TRUE(l >= 0.0 && l < 360.0)
+            << c.first << ":" << c.second << " mode " << mode << " object " << i;
+      }
+    }
+  }
+  // The mean lies ratio1 / (ratio1 + ratio2) of the way from the first chart
+  // to the second: a first weight of 0 leaves the first chart itself.
+  settings.composite_ratio1 = 0;
+  settings.composite_ratio2 = 5;
+  relate(RELATION_COMPOSITE, SAMPLE, OTHER);
+  EXPECT_EQ(position_sets[SET_CURRENT].longitude, position_sets[SET_FIRST].longitude);
+}
+
 TEST_F(Relationship, ProgressedModesPutTheProgressionBack) {
   for (bool progress_before : {false, true}) {
     for (bool solar_arc : {false, true}) {

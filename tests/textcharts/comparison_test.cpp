@@ -49,6 +49,8 @@ TEST(ComparisonDisplays, WholeDisplaysOfTwoPositionCharts) {
       // back round the composite Midheaven; weights 1 and 1, then 1 and 3.
       {"-rc", {}, "composite_listing.txt"},
       {"-rc0", {"1", "3"}, "composite_listing_1_3.txt"},
+      // The second chart's bodies in the first chart's houses.
+      {"-r", {}, "synastry_listing.txt"},
   };
   for (const Case& c : cases) {
     RunResult r = run_zodivane(two_position_charts(c.mode, c.extra));
@@ -56,6 +58,26 @@ TEST(ComparisonDisplays, WholeDisplaysOfTwoPositionCharts) {
     EXPECT_EQ(r.err, "") << c.file;
     EXPECT_EQ(r.status, 0) << c.file;
   }
+}
+
+TEST(ComparisonDisplays, ARelationshipChartIsWrittenAndKeptForTheNextCycle) {
+  TempDir dir;
+  // The composite's positions go into the position file "-o0" writes, and
+  // read back they are the composite again.
+  RunResult written = run_zodivane(two_position_charts("-rc", {"-o0", dir.file("composite.dat")}));
+  ASSERT_EQ(written.status, 0);
+  RunResult read = run_zodivane({"-YQ", "0", "-R", "-i", dir.file("composite.dat")});
+  EXPECT_EQ(read.out, expected("composite_listing.txt"));
+  // The next cycle finds the first chart as the chart of the last action.
+  dir.write("a.dat", "@0102\n-qa 8 1 1995 18:30 24 122W20 47N36\n-zi \"Ann\" \"Here\"\n");
+  dir.write("b.dat", "@0102\n-qa 3 20 1990 6:15 -1 2E21 48N52\n");
+  testsupport::RunOptions typed;
+  typed.input = "-i set\n.\n";
+  RunResult next = run_zodivane({"-YQ", "0", "-Q", "-rc", dir.file("a.dat"), dir.file("b.dat")}, typed);
+  const std::string first_alone = run_zodivane({"-YQ", "0", "-i", dir.file("a.dat")}).out;
+  EXPECT_NE(next.out.find("chart (Composite)\n"), std::string::npos) << next.out;
+  EXPECT_NE(next.out.find(first_alone), std::string::npos) << next.out;
+  EXPECT_EQ(next.status, 2);
 }
 
 TEST(ComparisonDisplays, ComparisonDisplaysOnlyForChartsKeptApart) {

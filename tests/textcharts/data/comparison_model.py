@@ -66,7 +66,7 @@ FIRST = {
     19: (222.0, 0.0, 1.0), 20: (99.0, 0.0, 1.0),
 }
 SECOND = {
-    1: (130.25, 0.0, 1.01), 2: (185.5, 4.75, 12.1), 3: (244.5, -1.0, -0.4),
+    1: (130.25, 0.0, 1.013), 2: (185.5, 4.75, 12.1), 3: (244.5, -1.0, -0.4),
     4: (270.0, 3.25, 1.2), 5: (20.25, -0.5, 0.7), 6: (2.0, -1.0, 0.2),
     7: (100.0, 0.5, 0.1), 8: (0.75, -0.75, -0.03), 9: (55.5, 1.25, 0.02),
     10: (300.25, -3.0, 0.0), 11: (200.0, 1.0, 0.05), 12: (10.0, -2.0, 0.4),
@@ -335,6 +335,15 @@ def composite_listing(first, second, r):
     return "Zodivane 5.40 chart (No time or space)\n" + listing_model.listing(restricted, 0)
 
 
+def synastry_listing(first, second):
+    """The second chart's bodies in the first chart's houses."""
+    (_, _, _, cusp), (lon, lat, vel, _) = first, second
+    house = [house_of(cusp, lon[i]) for i in range(88)]
+    listing_model.fixture = lambda: (lon, lat, vel, house, cusp)
+    restricted = [o not in SHOWN for o in range(88)]
+    return "Zodivane 5.40 chart (No time or space)\n" + listing_model.listing(restricted, 0)
+
+
 # --------------------------------------------------------- date difference
 def julian_day(month, day, year, hours):
     """Meeus: the Julian calendar before 15 October 1582, years with a year 0."""
@@ -378,6 +387,7 @@ if __name__ == "__main__":
         "comparison_midpoints.txt": comparison_midpoints(first, second, summary=True),
         "composite_listing.txt": composite_listing(first, second, 0.5),
         "composite_listing_1_3.txt": composite_listing(first, second, 0.25),
+        "synastry_listing.txt": synastry_listing(first, second),
     }
     for name, (one, two) in DATE_PAIRS.items():
         files[name] = date_difference(one, two)
