@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -131,48 +130,33 @@ int aspect_power(int i, int j, int k, int orb_minutes) {
   return static_cast<int>(power);
 }
 
+void rank_by_power(std::vector<RankedAspect>& aspects) {
+  // The order a repeated selection of the strongest aspect below the last
+  // one listed (or as strong and later) gives, started above every power.
+  std::erase_if(aspects, [](const RankedAspect& a) { return a.power < 0; });
+  std::stable_sort(aspects.begin(), aspects.end(),
+                   [](const RankedAspect& a, const RankedAspect& b) { return a.power > b.power; });
+}
+
 void print_aspect_list() {
   const AspectGrid& grid = *aspect_grid;
   int aspect_counts[ASPECT_SLOTS] = {};
   int object_counts[GRID_OBJECTS] = {};
   int count = 0;
   double power_sum = 0.0;
-  // Repeated selection in falling power: each round takes the strongest
-  // aspect below the last one listed, or of equal power but later in the
-  // loop order, so that ties are listed in loop order.
-  // Each pair's power, worked out once; -1 where there is no aspect.
-  std::array<std::array<int, GRID_OBJECTS>, GRID_OBJECTS> powers;
+  // Every aspect with its power, strongest first, ties in loop order.
+  std::vector<RankedAspect> aspects;
   for (int i = 1; i < GRID_OBJECTS; i++) {
     for (int j = 0; j < i; j++) {
       int k = grid.kind[j][i];
-      powers[i][j] = shown(i) && shown(j) && k != 0 ? aspect_power(i, j, k, grid.value[j][i]) : -1;
+      if (shown(i) && shown(j) && k != 0) aspects.push_back({aspect_power(i, j, k, grid.value[j][i]), i, j});
     }
   }
-  // The start lies above every power, so that the strongest aspect is
-  // listed too.
-  int previous = INT_MAX;
-  int previous_i = GRID_OBJECTS, previous_j = GRID_OBJECTS;  // nothing comes after
-  for (;;) {
-    int best = -1, best_i = 0, best_j = 0;
-    for (int i = 1; i < GRID_OBJECTS; i++) {
-      for (int j = 0; j < i; j++) {
-        int power = powers[i][j];
-        if (power < 0) continue;
-        bool later = i > previous_i || (i == previous_i && j > previous_j);
-        if (!(power < previous || (power == previous && later))) continue;
-        if (power > best) {
-          best = power;
-          best_i = i;
-          best_j = j;
-        }
-      }
-    }
-    if (best < 0) break;
-    previous = best;
-    previous_i = best_i;
-    previous_j = best_j;
+  rank_by_power(aspects);
+  for (const RankedAspect& aspect : aspects) {
+    const int best = aspect.power;
     count++;
-    int i = best_i, j = best_j;
+    int i = aspect.row, j = aspect.column;
     int k = grid.kind[j][i];
     int value = grid.value[j][i];
     if (settings.interpret) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "data/tables.h"
 #include "io/console.h"
 #include "textcharts/aspect_lists.h"
+#include "textcharts/grid.h"
 #include "textout/format.h"
 
 namespace {
@@ -71,34 +71,14 @@ void print_sign_cell(double longitude, int line) {
 // chart's object y; three characters, the colour set back afterwards.
 void print_comparison_cell(int x, int y, int line, bool midpoints) {
   const AspectGrid& grid = *aspect_grid;
-  int kind = grid.kind[x][y];
-  const int value = grid.value[x][y];
   // An object with itself is marked by the silent highlight request.
   if (x == y) set_text_color(HIGHLIGHT);
   if (midpoints) {
-    if (kind > SIGN_COUNT) kind = 0;  // never a sign: the empty name
-    set_text_color(element_colors[static_cast<std::size_t>((kind - 1) & 3)]);
-    if (line == 2)
-      print_formatted("%-3.3s", sign_names[kind]);
-    else if (line == 3)
-      print_formatted("%2d%c", value / 60, degree_mark());
-    else
-      print_formatted("%02d'", value % 60);
+    print_midpoint_cell(grid.kind[x][y], grid.value[x][y], line);
   } else {
-    if (kind > ASPECT_COUNT) kind = 0;  // never an aspect number: nothing to show
-    const int magnitude = std::abs(value);
-    set_text_color(aspect_colors[kind]);
-    if (kind == 0)
-      print_text("   ");
-    else if (line == 2)
-      print_formatted("%-3.3s", aspect_abbrevs[kind]);
-    else if (line == 3 && magnitude > 5999)
-      // A hundred degrees or more fills the cell without its sign.
-      print_formatted("%3d", magnitude / 60);
-    else if (line == 3)
-      print_formatted("%c%2d", orb_sign(value), magnitude / 60);
-    else
-      print_formatted("%02d'", magnitude % 60);
+    // An empty cell, too, is printed in the colour of its aspect number.
+    if (grid.kind[x][y] == 0) set_text_color(aspect_colors[0]);
+    print_aspect_cell(grid.kind[x][y], grid.value[x][y], line);
   }
   set_text_color(-1);
 }
@@ -171,41 +151,21 @@ void print_comparison_aspects() {
   int object_counts[GRID_OBJECTS] = {};
   int count = 0;
   double power_sum = 0.0;
-  // Each pair's power, worked out once; -1 where there is no aspect. Row i
+  // Every aspect with its power, strongest first, ties in loop order. Row i
   // is the second chart's object, column j the first chart's.
-  std::array<std::array<int, GRID_OBJECTS>, GRID_OBJECTS> powers;
+  std::vector<RankedAspect> aspects;
   for (int i = 0; i < GRID_OBJECTS; i++) {
     for (int j = 0; j < GRID_OBJECTS; j++) {
       const int k = grid.kind[i][j];
-      const bool aspect = shown(i) && shown(j) && k != 0 && k <= ASPECT_COUNT;
-      powers[i][j] = aspect ? aspect_power(i, j, k, grid.value[i][j]) : -1;
+      if (shown(i) && shown(j) && k != 0 && k <= ASPECT_COUNT)
+        aspects.push_back({aspect_power(i, j, k, grid.value[i][j]), i, j});
     }
   }
-  // Repeated selection in falling power, ties in loop order. The start lies
-  // above every power, so that the strongest aspect is listed too.
-  int previous = INT_MAX;
-  int previous_i = -1, previous_j = -1;
-  for (;;) {
-    int best = -1, best_i = 0, best_j = 0;
-    for (int i = 0; i < GRID_OBJECTS; i++) {
-      for (int j = 0; j < GRID_OBJECTS; j++) {
-        const int power = powers[i][j];
-        if (power < 0) continue;
-        const bool later = i > previous_i || (i == previous_i && j > previous_j);
-        if (!(power < previous || (power == previous && later))) continue;
-        if (power > best) {
-          best = power;
-          best_i = i;
-          best_j = j;
-        }
-      }
-    }
-    if (best < 0) break;
-    previous = best;
-    previous_i = best_i;
-    previous_j = best_j;
+  rank_by_power(aspects);
+  for (const RankedAspect& aspect : aspects) {
+    const int best = aspect.power;
     count++;
-    const int i = best_i, j = best_j;
+    const int i = aspect.row, j = aspect.column;
     if (settings.interpret) {
       // The comparison paragraphs come with the interpretation texts.
       continue;
