@@ -138,6 +138,15 @@ void rank_by_power(std::vector<RankedAspect>& aspects) {
                    [](const RankedAspect& a, const RankedAspect& b) { return a.power > b.power; });
 }
 
+void rank_by_position(std::vector<RankedMidpoint>& midpoints) {
+  // The order of a repeated selection of the smallest place after the last
+  // one listed (or the same and later), without its square of searches
+  // over thousands of pairs.
+  std::erase_if(midpoints, [](const RankedMidpoint& m) { return m.minutes < 0 || m.minutes > 21599; });
+  std::stable_sort(midpoints.begin(), midpoints.end(),
+                   [](const RankedMidpoint& a, const RankedMidpoint& b) { return a.minutes < b.minutes; });
+}
+
 void print_aspect_list() {
   const AspectGrid& grid = *aspect_grid;
   int aspect_counts[ASPECT_SLOTS] = {};
@@ -221,27 +230,18 @@ void print_midpoint_list() {
   int sign_counts[SIGN_SLOTS] = {};
   int count = 0;
   long span_sum = 0;
-  // Every midpoint in rising position from 0 Aries, ties in loop order (a
-  // stable sort gives the order of a repeated selection of the smallest
-  // later one, without its square of searches over thousands of pairs).
-  struct Midpoint {
-    int minutes, i, j;
-  };
-  std::vector<Midpoint> midpoints;
+  std::vector<RankedMidpoint> midpoints;
   for (int i = 0; i < GRID_OBJECTS - 1; i++) {
     if (!shown(i)) continue;
     for (int j = i + 1; j < GRID_OBJECTS; j++) {
-      if (!shown(j)) continue;
-      int m = 1800 * (grid.kind[j][i] - 1) + grid.value[j][i];
-      if (m >= 0 && m <= 21599) midpoints.push_back({m, i, j});
+      if (shown(j)) midpoints.push_back({1800 * (grid.kind[j][i] - 1) + grid.value[j][i], i, j});
     }
   }
-  std::stable_sort(midpoints.begin(), midpoints.end(),
-                   [](const Midpoint& a, const Midpoint& b) { return a.minutes < b.minutes; });
-  for (const Midpoint& midpoint : midpoints) {
+  rank_by_position(midpoints);
+  for (const RankedMidpoint& midpoint : midpoints) {
     int best = midpoint.minutes;
     count++;
-    int i = midpoint.i, j = midpoint.j;
+    int i = midpoint.first, j = midpoint.second;
     if (settings.interpret) {
       interpret_midpoint(i, j);
       continue;

@@ -22,6 +22,16 @@ struct RankedAspect {
 // power could not be formed (below 0).
 void rank_by_power(std::vector<RankedAspect>& aspects);
 
+// One midpoint of a list: its place in minutes of arc from 0 Aries and its
+// two objects.
+struct RankedMidpoint {
+  int minutes, first, second;
+};
+// Given midpoints in the order the grid's loops meet them; orders them from
+// 0 Aries on, equal places in the order met, and drops any that is not a
+// place of the zodiac (outside 0..21599 minutes).
+void rank_by_position(std::vector<RankedMidpoint>& midpoints);
+
 void print_aspect_list();
 void print_midpoint_list();
 void print_aspect_summary(const int* aspect_counts, const int* object_counts, int count, double power_sum);

@@ -195,27 +195,19 @@ void print_comparison_midpoints() {
   int sign_counts[SIGN_SLOTS] = {};
   int count = 0;
   long span_sum = 0;
-  // Every midpoint in rising position from 0 Aries, ties in loop order: a
-  // stable sort gives the order of the repeated selection of the smallest
-  // later one. Object i is the first chart's, j the second's.
-  struct Midpoint {
-    int minutes, i, j;
-  };
-  std::vector<Midpoint> midpoints;
-  midpoints.reserve(GRID_OBJECTS * GRID_OBJECTS);
+  // Every midpoint from 0 Aries on, ties in loop order. Object i is the
+  // first chart's, j the second's.
+  std::vector<RankedMidpoint> midpoints;
   for (int i = 0; i < GRID_OBJECTS; i++) {
     if (!shown(i)) continue;
     for (int j = 0; j < GRID_OBJECTS; j++) {
-      if (!shown(j)) continue;
-      const int m = 1800 * (grid.kind[j][i] - 1) + grid.value[j][i];
-      if (m >= 0 && m <= 21599) midpoints.push_back({m, i, j});
+      if (shown(j)) midpoints.push_back({1800 * (grid.kind[j][i] - 1) + grid.value[j][i], i, j});
     }
   }
-  std::stable_sort(midpoints.begin(), midpoints.end(),
-                   [](const Midpoint& a, const Midpoint& b) { return a.minutes < b.minutes; });
-  for (const Midpoint& midpoint : midpoints) {
+  rank_by_position(midpoints);
+  for (const RankedMidpoint& midpoint : midpoints) {
     count++;
-    const int i = midpoint.i, j = midpoint.j;
+    const int i = midpoint.first, j = midpoint.second;
     if (settings.interpret) {
       // The comparison paragraphs come with the interpretation texts.
       continue;
