@@ -80,6 +80,18 @@ TEST(ComparisonDisplays, ARelationshipChartIsWrittenAndKeptForTheNextCycle) {
   EXPECT_EQ(next.status, 2);
 }
 
+TEST(ComparisonDisplays, OldStylePositionFileAsTheSecondChart) {
+  // The old style keeps the longitudes, and the grid of aspects reads no more.
+  TempDir dir;
+  ASSERT_EQ(run_zodivane({"-R", "-i", data_file("comparison_second.dat"), "-Yo", "-o0", dir.file("old.dat")})
+                .status,
+            0);
+  RunResult r =
+      run_zodivane({"-YQ", "0", "-R", "-r0", data_file("comparison_first.dat"), dir.file("old.dat"), "-g"});
+  EXPECT_EQ(r.out, expected("comparison_grid.txt"));
+  EXPECT_EQ(r.status, 0);
+}
+
 TEST(ComparisonDisplays, ComparisonDisplaysOnlyForChartsKeptApart) {
   // In a synastry the lists are those of the one chart it shows.
   RunResult synastry = run_zodivane(two_position_charts("-r", {"-a"}));
