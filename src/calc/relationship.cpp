@@ -133,8 +133,9 @@ void cast_relationship_charts() {
   }
   if (mode == RELATION_PROGRESSED) {
     next = first;
-    // Without a moment in the second chart there is nothing to progress to.
-    if (second_has_moment) {
+    // A chart given by its positions has no birth to progress from, and
+    // without a moment in the second chart there is nothing to progress to.
+    if (first_has_moment && second_has_moment) {
       settings.progress = true;
       progression_jd =
           chart_julian_day(second.month, second.day, second.year, second.time, second.daylight, second.zone);

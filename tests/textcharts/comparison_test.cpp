@@ -133,6 +133,10 @@ TEST(ComparisonDisplays, DateDifference) {
       EXPECT_EQ(r.status, 0);
     }
   }
+  // A chart given by its positions has no date to count from.
+  RunResult positions = run_zodivane({"-rd", data_file("comparison_first.dat"), dir.file("two.dat")});
+  EXPECT_NE(positions.out.find("Days   : 0\n"), std::string::npos) << positions.out;
+  EXPECT_NE(positions.err.find("A date difference needs two charts with a date."), std::string::npos);
   // A chart compared with itself is no time apart.
   dir.write("one.dat", moment_file("8 1 1995 18:30 5"));
   RunResult same = run_zodivane({"-rd", dir.file("one.dat"), dir.file("one.dat")});
