@@ -149,7 +149,8 @@ void cast_relationship_charts() {
 
   chart_slots[SLOT_CURRENT] = first;
   const double ratio1 = settings.composite_ratio1, ratio2 = settings.composite_ratio2;
-  const double r = ratio1 / (ratio1 + ratio2);
+  // The switch refuses weights that cancel out; equal halves stand in for them.
+  const double r = ratio1 + ratio2 != 0.0 ? ratio1 / (ratio1 + ratio2) : 0.5;
   const bool both_have_moments = first_has_moment && second_has_moment;
   if (mode == RELATION_COMPOSITE) {
     make_composite(r);
