@@ -184,6 +184,25 @@ TEST(ComparisonDisplays, TimeSpaceMidpointIsTheChartOfTheMeanMoment) {
   }
 }
 
+TEST(ComparisonDisplays, SolarArcDirectionsToTheSecondChart) {
+  // Day number 2449931 is 1 August 1995; 30 October 2056 at 8:30, five hours
+  // west, is 2472302 and 13:30 Greenwich, 22371.5625 days or 61.25 years on.
+  // So the directed Sun stands 61 degrees 15 minutes past the natal one
+  // (Leo into Libra), a sextile 1:15 wide; its power is 30 x 0.6 x (1 -
+  // 1.25 / 8), 8 being the sextile's 6 degrees and the Sun's 1 twice over.
+  TempDir dir;
+  dir.write("natal.dat", moment_file("8 1 1995 18:30 5"));
+  dir.write("then.dat", moment_file("10 30 2056 8:30 5"));
+  RunResult r = run_zodivane({"-rp0", dir.file("natal.dat"), dir.file("then.dat"), "-R0", "Sun", "-a0"});
+  EXPECT_EQ(r.out,
+            "  1:     Sun (Leo) Sex with (Lib) Sun       - orb: +1,15' - power: 15.19\n"
+            "\n"
+            "Sum power: 15.19 - Average power: 15.19\n"
+            "Con:  0   Opp:  0   Squ:  0   Tri:  0   Sex:  1\n"
+            "Sun:  2\n");
+  EXPECT_EQ(r.status, 0);
+}
+
 TEST(ComparisonDisplays, HeadersOfRelationshipCharts) {
   TempDir dir;
   dir.write("a.dat", "@0102\n-qa 8 1 1995 18:30 24 122W20 47N36\n");
