@@ -1,8 +1,7 @@
 // The comparison displays of two charts kept apart, and the date difference.
 #include "textcharts/comparison.h"
 
-#include <algorithm>
-#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -62,7 +61,9 @@ void print_sign_cell(double longitude, int line) {
   const int sign = sign_of_longitude(longitude);
   set_text_color(element_colors[static_cast<std::size_t>((sign - 1) & 3)]);
   if (line == 3)
-    print_formatted("%2d%c", static_cast<int>(longitude) % 30, degree_mark());
+    print_formatted("%2d%c",
+                    std::isfinite(longitude) ? static_cast<int>(normalize_degrees(longitude)) % 30 : 0,
+                    degree_mark());
   else
     print_formatted("%-3.3s", sign_names[sign]);
 }
