@@ -24,6 +24,18 @@ bool declares_several(const std::string& declaration) {
   return false;
 }
 
+// Where the pointer of a declaration's type begins: its last "*" outside
+// the angle brackets of a template; npos for no pointer.
+std::size_t last_outer_star(const std::string& type) {
+  int depth = 0;
+  std::size_t star = std::string::npos;
+  for (std::size_t i = 0; i < type.size(); ++i) {
+    depth += type[i] == '<' ? 1 : type[i] == '>' ? -1 : 0;
+    if (type[i] == '*' && depth == 0) star = i;
+  }
+  return star;
+}
+
 struct Globals {
   std::vector<std::string> changeable;  // names of the globals that can change
   std::vector<std::string> several;     // declarations of more than one name
@@ -42,7 +54,7 @@ Globals globals_declared(const std::string& text) {
        ++it) {
     const std::string type = (*it)[1];
     if (declares_several(type)) globals.several.push_back(it->str());
-    const std::size_t star = type.rfind('*');
+    const std::size_t star = last_outer_star(type);
     const bool constant = star == std::string::npos ? std::regex_search(type, constant_type)
                                                     : std::regex_search(type.substr(star), constant_pointer);
     if (!constant) globals.changeable.push_back((*it)[2]);
@@ -54,14 +66,16 @@ TEST(SavedState, TellsChangeableGlobalsFromConstants) {
   const std::string header =
       "extern const char* program_path;\n"
       "extern const std::array<int, 3> TABLE;\n"
+      "extern const std::array<const char*, 3> TEXTS;\n"
+      "extern std::array<const char*, 3> texts;\n"
       "extern const char* const NAMES[4];\n"
       "extern std::array<double, OBJECT_COUNT> forced_positions;  // a comment\n"
       "  extern std::unique_ptr<AspectGrid> aspect_grid;\n"
       "extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);\n"
       "extern int turtle_x, turtle_y;\n";
   const Globals globals = globals_declared(header);
-  EXPECT_EQ(globals.changeable,
-            (std::vector<std::string>{"program_path", "forced_positions", "aspect_grid", "turtle_y"}));
+  EXPECT_EQ(globals.changeable, (std::vector<std::string>{"program_path", "texts", "forced_positions",
+                                                          "aspect_grid", "turtle_y"}));
   // The scan names only the last of several names in one declaration.
   EXPECT_EQ(globals.several, std::vector<std::string>{"\nextern int turtle_x, turtle_y;"});
 }

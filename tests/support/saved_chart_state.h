@@ -86,6 +86,7 @@ class SavedChartState {
   // Chart slots, position sets and the cast results.
   SavedGlobal<decltype(::chart_slots)> chart_slots_{::chart_slots};
   SavedGlobal<decltype(::position_sets)> position_sets_{::position_sets};
+  SavedGlobal<decltype(::kept_positions)> kept_positions_{::kept_positions};
   SavedGlobal<decltype(::julian_centuries)> julian_centuries_{::julian_centuries};
   SavedGlobal<decltype(::chart_day_number)> chart_day_number_{::chart_day_number};
   SavedGlobal<decltype(::progression_jd)> progression_jd_{::progression_jd};
