@@ -12,6 +12,7 @@
 #include "graphics/bmp.h"
 #include "graphics/canvas.h"
 #include "graphics/glyphs.h"
+#include "graphics/maps.h"
 #include "io/console.h"
 #include "io/files.h"
 #include "io/input.h"
@@ -189,16 +190,20 @@ void draw_chart() {
     case GRAPHIC_ANGLE_LINES:
       // The world map without constellations or globe, turned by
       // settings.map_rotation, then the planetary angle lines over it.
+      draw_map(false, false, settings.map_rotation);
       break;
     case GRAPHIC_EPHEMERIS:
       break;
     case GRAPHIC_WORLD_MAP:
       // The world (or constellation) map; with constellations off, "_Xi" on and
-      // the rectangular projection, the chart's planets over it.
+      // the rectangular projection, the icosahedron and dodecahedron grid over it.
+      draw_map(settings.constellations, false, settings.map_rotation);
+      if (!settings.constellations && settings.graphics_modified && !settings.mollweide)
+        draw_platonic_grid(settings.map_rotation);
       break;
     case GRAPHIC_GLOBE:
     case GRAPHIC_POLAR:
-      // The globe (settings.constellations, settings.map_rotation).
+      draw_map(settings.constellations, true, settings.map_rotation);
       break;
     default:
       break;
