@@ -374,5 +374,36 @@ void draw_map(bool constellations, bool globe, int rotation) {
 }
 
 void draw_platonic_grid(int rotation) {
-  (void)rotation;
+  const double phi = (1.0 + std::sqrt(5.0)) / 2.0;
+  // Heights (sines of latitude) of the vertices: the icosahedron's rings
+  // and poles, and the dodecahedron's outer (a) and inner (c) rings.
+  const double z = 1.0 / std::sqrt(5.0);
+  const double b = (1.0 / std::sqrt(3.0)) / phi / std::cos(54.0 / DEGREES_PER_RADIAN);
+  const double a = std::sqrt(1.0 - b * b);
+  const double c = a / (2.0 * phi + 1.0);
+  int u = canvas.glyph_scale;
+  // An edge between (longitude, height) points as a line on the map,
+  // wrapping round its left and right edges.
+  auto edge = [u](double lon1, double h1, double lon2, double h2) {
+    auto column = [u](double lon) { return trunc_int(0.5 + u * normalize_degrees(lon)); };
+    auto row = [u](double h) { return trunc_int(0.5 + u * (90.0 - std::asin(h) * DEGREES_PER_RADIAN)); };
+    draw_wrapped_line(column(lon1), row(h1), column(lon2), row(h2), 0, canvas.width - 1);
+  };
+  for (int lambda = rotation; lambda < rotation + 360; lambda += 72) {
+    double l = lambda;
+    set_draw_color(canvas.general_colors[6]);
+    edge(l, z, l + 72, z);
+    edge(l - 36, -z, l + 36, -z);
+    edge(l, z, l, 1.0);
+    edge(l + 36, -z, l + 36, -1.0);
+    edge(l, z, l + 36, -z);
+    edge(l, z, l - 36, -z);
+    set_draw_color(canvas.general_colors[4]);
+    edge(l - 36, a, l + 36, a);
+    edge(l, -a, l + 72, -a);
+    edge(l + 36, a, l + 36, c);
+    edge(l, -a, l, -c);
+    edge(l + 36, c, l + 72, -c);
+    edge(l + 36, c, l, -c);
+  }
 }
