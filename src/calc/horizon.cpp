@@ -88,6 +88,17 @@ double meridian_right_ascension(const PositionSet& set) {
   return a;
 }
 
+void horizon_positions(const PositionSet& set, double meridian, double observer_longitude,
+                       double observer_latitude, const std::array<bool, OBJECT_COUNT>& wanted,
+                       std::array<double, OBJECT_COUNT>& azimuth,
+                       std::array<double, OBJECT_COUNT>& altitude) {
+  for (int i = 0; i < OBJECT_COUNT; ++i) {
+    if (!wanted[i]) continue;
+    horizon_position(azimuth[i], altitude[i], set.longitude[i], set.latitude[i], observer_longitude,
+                     observer_latitude, meridian);
+  }
+}
+
 bool horizon_crossing(double azimuth1, double altitude1, double azimuth2, double altitude2, double& fraction,
                       double& azimuth) {
   if ((altitude1 > 0.0) == (altitude2 > 0.0)) return false;
@@ -138,32 +149,37 @@ void find_horizon_events(const ChartRecord& day, int steps, const std::array<boo
 
   const double lambda = normalize_degrees(hm_to_decimal(day.longitude)) / DEGREES_PER_RADIAN;
   const double phi = hm_to_decimal(day.latitude) / DEGREES_PER_RADIAN;
-  double current_mra = cast_step(day, 0.0);
+  std::array<bool, OBJECT_COUNT> wanted{};
+  for (int i = 1; i < OBJECT_COUNT; ++i)
+    wanted[i] = !object_restricted[i] && !(i >= OBJECT_FORTUNE && i <= OBJECT_LAST_CUSP);
+  // Each step's sky becomes the next step's starting sky.
+  std::array<double, OBJECT_COUNT> az1{}, alt1{}, az2{}, alt2{};
+  double mra = cast_step(day, 0.0);
+  horizon_positions(position_sets[SET_SECOND], mra, lambda, phi, wanted, az2, alt2);
   for (int n = 1; n <= steps; ++n) {
-    double previous_mra = current_mra;
-    current_mra = cast_step(day, n * 24.0 / steps);
+    mra = cast_step(day, n * 24.0 / steps);
+    az1 = az2;
+    alt1 = alt2;
+    horizon_positions(position_sets[SET_SECOND], mra, lambda, phi, wanted, az2, alt2);
     const PositionSet& before = position_sets[SET_FIRST];
     const PositionSet& after = position_sets[SET_SECOND];
     for (int i = 1; i < OBJECT_COUNT; ++i) {
-      if (object_restricted[i] || (i >= OBJECT_FORTUNE && i <= OBJECT_LAST_CUSP)) continue;
-      double az1, alt1, az2, alt2;
-      horizon_position(az1, alt1, before.longitude[i], before.latitude[i], lambda, phi, previous_mra);
-      horizon_position(az2, alt2, after.longitude[i], after.latitude[i], lambda, phi, current_mra);
+      if (!wanted[i]) continue;
       double f, value;
       int kind;
-      if (horizon_crossing(az1, alt1, az2, alt2, f, value)) {
+      if (horizon_crossing(az1[i], alt1[i], az2[i], alt2[i], f, value)) {
         kind = crossing_sets(value) ? EVENT_SETS : EVENT_RISES;
-      } else if (sign_of(arc_difference(az1, 90.0)) != sign_of(arc_difference(az2, 90.0))) {
+      } else if (sign_of(arc_difference(az1[i], 90.0)) != sign_of(arc_difference(az2[i], 90.0))) {
         // The body crossed the meridian: the north line (90) or the south
         // line (270), whichever it started near. Which transit it is goes
         // by the half of the meridian, not by the compass: south of the
         // equator, and north of a body's declination, the upper transit
         // lies to the north.
-        double line = arc_distance(az1, 90.0) < 90.0 ? 90.0 : 270.0;
-        bool upper = meridian_side(az1, alt1, phi) + meridian_side(az2, alt2, phi) > 0.0;
+        double line = arc_distance(az1[i], 90.0) < 90.0 ? 90.0 : 270.0;
+        bool upper = meridian_side(az1[i], alt1[i], phi) + meridian_side(az2[i], alt2[i], phi) > 0.0;
         kind = upper ? EVENT_ZENITHS : EVENT_NADIRS;
-        f = std::fabs(az1 - line) / arc_distance(az1, az2);
-        value = (alt2 - alt1) * f + alt1;
+        f = std::fabs(az1[i] - line) / arc_distance(az1[i], az2[i]);
+        value = (alt2[i] - alt1[i]) * f + alt1[i];
       } else {
         continue;
       }

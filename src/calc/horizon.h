@@ -78,6 +78,13 @@ void compute_sky_positions(const PositionSet& set, double zodiac_offset, double 
 // (object 30), radians 0..2pi, at CATALOGUE_OBLIQUITY.
 double meridian_right_ascension(const PositionSet& set);
 
+// Given a position set, the meridian's right ascension, the observer's
+// longitude and latitude (radians) and which objects are wanted; fills the
+// azimuth and altitude (degrees) of the wanted objects by horizon_position.
+void horizon_positions(const PositionSet& set, double meridian, double observer_longitude,
+                       double observer_latitude, const std::array<bool, OBJECT_COUNT>& wanted,
+                       std::array<double, OBJECT_COUNT>& azimuth, std::array<double, OBJECT_COUNT>& altitude);
+
 // ---- Crossings between two moments ----
 
 // Given a body's azimuth and altitude (degrees) at two moments; returns

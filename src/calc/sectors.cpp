@@ -100,21 +100,24 @@ std::array<bool, OBJECT_COUNT> compute_sectors() {
     first.time += 24.0;
     first.day -= 1;
   }
-  double current_mra = cast_window_step(first);
+  std::array<bool, OBJECT_COUNT> wanted{};
+  for (int i = 0; i < OBJECT_COUNT; ++i)
+    wanted[i] = !object_restricted[i] && i != settings.center_object && !is_cusp_point(i);
+  // Each step's sky becomes the next step's starting sky.
+  std::array<double, OBJECT_COUNT> az1{}, alt1{}, az2{}, alt2{};
+  double mra = cast_window_step(first);
+  horizon_positions(position_sets[SET_SECOND], mra, lambda, phi, wanted, az2, alt2);
 
   SectorEvents events;
   const double moment = hm_to_decimal(main_chart.time);
   for (int n = 1; n <= steps; ++n) {
-    double previous_mra = current_mra;
-    current_mra = cast_window_step(window_chart(moment - 18.0 + n * 36.0 / steps));
-    const PositionSet& before = position_sets[SET_FIRST];
-    const PositionSet& after = position_sets[SET_SECOND];
+    mra = cast_window_step(window_chart(moment - 18.0 + n * 36.0 / steps));
+    az1 = az2;
+    alt1 = alt2;
+    horizon_positions(position_sets[SET_SECOND], mra, lambda, phi, wanted, az2, alt2);
     for (int i = 0; i < OBJECT_COUNT; ++i) {
-      if (object_restricted[i] || i == settings.center_object || is_cusp_point(i)) continue;
-      double az1, alt1, az2, alt2, f, azimuth;
-      horizon_position(az1, alt1, before.longitude[i], before.latitude[i], lambda, phi, previous_mra);
-      horizon_position(az2, alt2, after.longitude[i], after.latitude[i], lambda, phi, current_mra);
-      if (!horizon_crossing(az1, alt1, az2, alt2, f, azimuth)) continue;
+      double f, azimuth;
+      if (!wanted[i] || !horizon_crossing(az1[i], alt1[i], az2[i], alt2[i], f, azimuth)) continue;
       if (events.count >= SECTOR_EVENT_CAPACITY) continue;
       events.list[events.count++] = {i, crossing_sets(azimuth) ? SECTOR_SETS : SECTOR_RISES,
                                      ((n - 1) + f) * 36.0 / steps * 60.0};
