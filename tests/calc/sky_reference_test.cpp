@@ -104,7 +104,7 @@ constexpr double SECTOR_DEGREES = 0.35;  // place in the daily circle
 // minutes: good to seconds where bodies climb steeply, to minutes beyond
 // 60 degrees of latitude, where they graze the horizon. Transits are
 // interpolated in azimuth, which swings fast near the zenith and the nadir:
-// a body passing close to either is placed up to a quarter of a step off.
+// a body passing close to either is placed up to a third of a step off.
 double event_bound_minutes(int kind, double latitude) {
   if (kind == EVENT_ZENITHS || kind == EVENT_NADIRS) return 10.0;
   return std::fabs(latitude) < 60.0 ? 0.5 : 5.0;
