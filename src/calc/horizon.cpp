@@ -139,7 +139,8 @@ double cast_step(const ChartRecord& day, double h) {
 void find_horizon_events(const ChartRecord& day, int steps, const std::array<bool, 4>& dropped,
                          HorizonEvents& events) {
   events.count = 0;
-  if (steps < 1) return;
+  // A chart given by its positions has no day and no place to search.
+  if (steps < 1 || day.month == NO_TIME_SPACE) return;
   // The search works in the tropical zodiac: a sidereal zodiac or a user's
   // offset would move every body against the meridian it is measured from.
   const bool was_sidereal = settings.sidereal;

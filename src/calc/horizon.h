@@ -124,7 +124,8 @@ struct HorizonEvents {
 // the 24 hours from its midnight, and the four flags that drop risings,
 // zenith transits, settings and nadir transits; fills events, earliest
 // first (equal times in the order found), at most HORIZON_EVENT_CAPACITY.
-// Objects restricted, and objects 18 to 32, are left out.
+// Objects restricted, and objects 18 to 32, are left out. A chart without
+// time and space (given by its positions) has no events and is not cast.
 //
 // The day is cast at every step (steps + 1 casts), in the tropical zodiac
 // without the user's offset. Borrows slot 0 and position sets 1 and 2:

@@ -80,6 +80,15 @@ std::array<bool, OBJECT_COUNT> compute_sectors() {
     cast_house_positions();
     return unplaced;
   }
+  // A chart given by its positions has no moment and no place to watch the
+  // bodies from: none can be placed, and its positions stay as they are.
+  if (chart_slots[SLOT_MAIN].month == NO_TIME_SPACE) {
+    for (int i = 1; i < OBJECT_COUNT; ++i) {
+      if (object_restricted[i] || is_cusp_point(i)) continue;
+      object_restricted[i] = unplaced[i] = true;
+    }
+    return unplaced;
+  }
   // Every cast here is tropical and without the user's offset: the bodies
   // are watched against the real horizon.
   const bool was_sidereal = settings.sidereal;

@@ -45,6 +45,9 @@ bool sector_angle(const SectorEvents& events, int object, double& angle);
 // longitude becomes a house position (30 degrees a house). Slot 0 is not
 // touched then, and every object is placed.
 //
+// A main chart without time and space (given by its positions) is not cast:
+// nothing is placed and set 0 is left alone.
+//
 // Returns the objects it could not place (no rising and setting around the
 // moment: circumpolar bodies, bodies that never rise there, the centre
 // object); they are restricted in object_restricted so that the displays

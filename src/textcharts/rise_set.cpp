@@ -63,5 +63,5 @@ void search_risings() {
   day.time = 0.0;
   find_horizon_events(day, 4 * settings.day_search_steps, rise_set_restricted, events);
   print_horizon_events(events);
-  recast_main_chart();
+  if (day.month != NO_TIME_SPACE) recast_main_chart();
 }

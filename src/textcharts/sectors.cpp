@@ -124,5 +124,10 @@ void print_sectors() {
   const std::array<bool, OBJECT_COUNT> unplaced = compute_sectors();
   print_sector_table(natal, position_sets[SET_CURRENT]);
   release_sector_restrictions(unplaced);
-  cast_chart();
+  // A chart given by its positions cannot be cast again: its positions come
+  // back from the copy.
+  if (chart_slots[SLOT_MAIN].month == NO_TIME_SPACE)
+    position_sets[SET_CURRENT] = natal;
+  else
+    cast_chart();
 }

@@ -108,4 +108,18 @@ TEST(SkyProgram, PolesEquatorAndDateLineGiveFiniteDisplays) {
   }
 }
 
+TEST(SkyProgram, AChartGivenByItsPositionsKeepsThemThroughTheSkyDisplays) {
+  testsupport::TempDir dir;
+  const std::string file = dir.file("positions.dat");
+  ASSERT_EQ(run_zodivane(with_unpaged_sample_chart({"-o0", file})).status, 0);
+  auto lines_alone = run_zodivane({"-YQ", "0", "-i", file, "-L"});
+  auto after_sky = run_zodivane({"-YQ", "0", "-i", file, "-Zd", "-l", "-L"});
+  ASSERT_EQ(after_sky.status, 0);
+  EXPECT_NE(after_sky.out.find("No horizon events found.\n"), std::string::npos);
+  EXPECT_NE(after_sky.out.find("Planets in plus zones: 0/0 = 0.00%"), std::string::npos);
+  const size_t at = after_sky.out.find("Object :");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(after_sky.out.substr(at), lines_alone.out);
+}
+
 }  // namespace
