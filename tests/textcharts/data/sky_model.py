@@ -36,14 +36,20 @@ def norm(x):
     if not (0 <= x < 360): x = x - 360 * math.floor(x / 360)
     return x
 
-LON = [norm(i * 37.3 + 11.1) for i in range(88)]
-LAT = [((i * 7) % 11 - 5) * 1.3 for i in range(88)]
-VEL = [((i % 3) - 1) * 0.01 + 0.002 * i for i in range(88)]
-HOUSE = [i % 12 + 1 for i in range(88)]
-SX = [(i - 20) * 0.37 for i in range(41)]
-SY = [(i % 7 - 3) * 1.1 for i in range(41)]
-SZ = [(i % 5 - 2) * 0.05 for i in range(41)]
-SECTOR_ANGLE = [norm(i * 53.9 + 7.7) for i in range(88)]
+class Chart:
+    """The positions a display reads: longitude, latitude, velocity and
+    house of each object, space coordinates and sector angles."""
+    def __init__(self):
+        self.lon = [norm(i * 37.3 + 11.1) for i in range(88)]
+        self.lat = [((i * 7) % 11 - 5) * 1.3 for i in range(88)]
+        self.vel = [((i % 3) - 1) * 0.01 + 0.002 * i for i in range(88)]
+        self.house = [i % 12 + 1 for i in range(88)]
+        self.sx = [(i - 20) * 0.37 for i in range(41)]
+        self.sy = [(i % 7 - 3) * 1.1 for i in range(41)]
+        self.sz = [(i % 5 - 2) * 0.05 for i in range(41)]
+        self.sector = [norm(i * 53.9 + 7.7) for i in range(88)]
+        self.names = list(NAMES)
+
 
 
 # ---- arithmetic ----
@@ -102,17 +108,17 @@ def ratio(az):
     if abs(sn) > abs(cs): u, v = 1.0, abs(cs / sn)
     else: u, v = abs(sn / cs), 1.0
     return u, 's' if sn < 0 else 'n', v, 'e' if cs > 0 else 'w'
-def label4(i):
-    return (NAMES[i] + "    ")[:4] + ": "
+def label4(c, i):
+    return (c.names[i] + "    ")[:4] + ": "
 
 
 # ---- displays ----
-def horizon(lat_dm, restricted, zodiac_offset, user_offset, polar, center, last, star_order):
+def horizon(c, lat_dm, restricted, zodiac_offset, user_offset, polar, center, last, star_order):
     phi = hm(lat_dm) / DEG
     ra, dec, az, alt = {}, {}, {}, {}
     for i in range(88):
         if restricted[i] and i not in (1, 2, 30): continue
-        ra[i], dec[i] = rotate((LON[i] - zodiac_offset + user_offset) / DEG, LAT[i] / DEG, OBLIQUITY)
+        ra[i], dec[i] = rotate((c.lon[i] - zodiac_offset + user_offset) / DEG, c.lat[i] / DEG, OBLIQUITY)
     for i in ra:
         if i == 30: continue
         h = norm((ra[30] - ra[i]) * DEG + 90) / DEG
@@ -130,7 +136,7 @@ def horizon(lat_dm, restricted, zodiac_offset, user_offset, polar, center, last,
         if restricted[i] or 18 <= i <= 32: continue
         u, l1, v, l2 = ratio(az[i])
         if polar: l1 = 'd' if l1 == 's' else 'u'
-        out += "%-4.4s: " % NAMES[i] + fsd(alt[i]) + " " + fdeg(az[i])
+        out += "%-4.4s: " % c.names[i] + fsd(alt[i]) + " " + fdeg(az[i])
         out += (" (%.3f%c" if Out.seconds else " (%.2f%c") % (u, l1) + " %.2f%c)" % (v, l2)
         out += " [%*.*f%*.*f] [%*.*f%*.*f]" % (w, dec_places, arc_difference(az[i], az[1]), w, dec_places,
                                                 alt[1] - alt[i], w, dec_places, arc_difference(az[i], az[2]),
@@ -142,22 +148,22 @@ def horizon(lat_dm, restricted, zodiac_offset, user_offset, polar, center, last,
     return out
 
 
-def space(restricted, ephemeris):
+def space(c, restricted, ephemeris):
     p = " " if Out.seconds else ""
     out = "Body%s    Angle%s%s%s%s    " % ((p,) * 5)
     out += "%sX axis%s%s%s    %sY axis%s%s%s    %sZ axis%s%s%s    %sLength\n" % ((p,) * 13)
     for i in range(41):
         if restricted[i] or 18 <= i <= 32: continue
         if not ephemeris and i in (2, 16, 17): continue
-        x, y, z = SX[i], SY[i], SZ[i]
+        x, y, z = c.sx[i], c.sy[i], c.sz[i]
         f = "[%11.7f] [%11.7f] [%11.7f] [%11.7f] [%11.7f]" if Out.seconds else "[%7.3f] [%7.3f] [%7.3f] [%7.3f] [%7.3f]"
-        out += label4(i) + f % (LON[i], x, y, z, math.sqrt(x * x + y * y + z * z))
+        out += label4(c, i) + f % (c.lon[i], x, y, z, math.sqrt(x * x + y * y + z * z))
         if not Out.seconds and i > 32: out += "  Uranian #%d" % (i - 32)
         out += "\n"
     return out
 
 
-def sector_table(restricted, center, plus, ephemeris):
+def sector_table(c, restricted, center, plus, ephemeris):
     def frac(x): return ("%.3f" % (x - math.floor(x)))[1:]
     out = "Body  Sector "
     out += ("  Plus      House   Sign Loc. Ret. Latitude Velocity Sec.18 Sec.12\n" if Out.seconds
@@ -166,17 +172,18 @@ def sector_table(restricted, center, plus, ephemeris):
     for i in range(1, 88):
         if restricted[i] or i == center or 18 <= i <= 32: continue
         listed += 1
-        v = (360 - SECTOR_ANGLE[i]) / 10
+        v = (360 - c.sector[i]) / 10
+        if v >= 36: v -= 36
         s = int(v) + 1; counts[s] += 1; listed_plus += plus[s]
-        out += label4(i) + "Sec" + " %2d" % s + (frac(v) if Out.seconds else "") + " %c" % ('+' if plus[s] else '-')
-        h = HOUSE[i]
-        out += " [%2d%s house] " % (h, SUFFIX[h]) + fpos(LON[i]) + " %c " % ('R' if VEL[i] < 0 else ' ')
-        out += fsd(LAT[i]) + " "
+        out += label4(c, i) + "Sec" + " %2d" % s + (frac(v) if Out.seconds else "") + " %c" % ('+' if plus[s] else '-')
+        h = c.house[i]
+        out += " [%2d%s house] " % (h, SUFFIX[h]) + fpos(c.lon[i]) + " %c " % ('R' if c.vel[i] < 0 else ' ')
+        out += fsd(c.lat[i]) + " "
         if not ephemeris and i in (2, 16, 17):
             out += "_" * (8 if Out.seconds else 6)
         else:
-            sp = abs(VEL[i]) * DEG
-            out += ('-' if VEL[i] < 0 else '+')
+            sp = abs(c.vel[i]) * DEG
+            out += ('-' if c.vel[i] < 0 else '+')
             out += (("%7.5f" if sp < 10 else "%7.4f") if Out.seconds else ("%5.3f" if sp < 10 else "%5.2f")) % sp
         out += " %2d" % ((s - 1) // 2 + 1) + (frac(v / 2) if Out.seconds else "")
         out += " %2d" % ((s - 1) // 3 + 1) + (frac(v / 3) if Out.seconds else "")
@@ -194,13 +201,13 @@ def sector_table(restricted, center, plus, ephemeris):
 EVENTS = [(1, 1, 0.0, 5, 2, 27.4), (2, 2, 59.99, 7, 0, 39.31), (5, 3, 725.5, 8, -2, 211.53),
           (7, 4, 1439.9, 12, -1, -46.45), (3, 1, 300.25, 1, 1, 359.99), (4, 3, 1000.0, 4, 2, 90.0)]
 
-def events(month, day, year, weekday):
+def events(c, month, day, year, weekday, event_list):
     out = ""
-    for obj, kind, minutes, sign, motion, value in EVENTS:
+    for obj, kind, minutes, sign, motion, value in event_list:
         m = int(minutes)
         out += "(%s) %2d/%2d/%4d %s " % (WEEKDAYS[weekday][:3], month, day, year, fclock(m // 60, m % 60))
         marks = "()" if motion > 0 else ("<>" if motion == 0 else "[]")
-        out += "%7.7s " % NAMES[obj] + marks[0] + SIGNS[sign][:3] + marks[1] + " "
+        out += "%7.7s " % c.names[obj] + marks[0] + SIGNS[sign][:3] + marks[1] + " "
         out += ["rises  ", "zeniths", "sets   ", "nadirs "][kind - 1] + " at "
         if kind in (1, 3):
             sep = chr(248) if Out.ansi_chars else ':'
@@ -213,15 +220,15 @@ def events(month, day, year, weekday):
     return out
 
 
-def angle_lines(lon_dm, restricted, midheaven, zodiac_offset, user_offset, step, crossings):
+def angle_lines(c, lon_dm, restricted, midheaven, zodiac_offset, user_offset, step, crossings):
     L0 = hm(lon_dm)
     ra, dec = {}, {}
     for j in range(1, 88):
         if restricted[j] and j != 30: continue
-        a = midheaven if j == 30 else LON[j]
-        ra[j], dec[j] = rotate((a - zodiac_offset + user_offset) / DEG, LAT[j] / DEG, OBLIQUITY)
+        a = midheaven if j == 30 else c.lon[j]
+        ra[j], dec[j] = rotate((a - zodiac_offset + user_offset) / DEG, c.lat[j] / DEG, OBLIQUITY)
     cols = [j for j in range(1, 88) if not restricted[j] and not 18 <= j <= 32]
-    out = "Object :" + "".join(" " + NAMES[j][:3] for j in cols) + "\n------ :" + " ###" * len(cols)
+    out = "Object :" + "".join(" " + c.names[j][:3] for j in cols) + "\n------ :" + " ###" * len(cols)
     out += "\nMidheav: "
     if L0 < 0: L0 += 360
     mc, ic = {}, {}
@@ -295,13 +302,13 @@ def angle_lines(lon_dm, restricted, midheaven, zodiac_offset, user_offset, step,
         out += "\n"
         # Insertion by latitude, northernmost first; equal latitudes keep their order.
         ordered = []
-        for c in table:
+        for crossing in table:
             k = len(ordered)
-            while k > 0 and ordered[k - 1][0] < c[0]: k -= 1
-            ordered.insert(k, c)
+            while k > 0 and ordered[k - 1][0] < crossing[0]: k -= 1
+            ordered.insert(k, crossing)
         names = ["Ascendant ", "Descendant", "Midheaven ", "Nadir     "]
         for lat, lon, h, line, o, oline in ordered:
-            out += NAMES[h][:3] + " " + names[line] + " crosses " + NAMES[o][:3] + " " + names[oline] + " "
+            out += c.names[h][:3] + " " + names[line] + " crosses " + c.names[o][:3] + " " + names[oline] + " "
             out += "at %s%c," % (fdeg(lon), 'E' if lon < 0 else 'W') + "%s%c\n" % (fdeg(lat), 'S' if lat < 0 else 'N')
         if not table: out += "No latitude crossings.\n"
     return out
@@ -315,34 +322,35 @@ URANIANS = set(range(33, 41))
 
 if __name__ == "__main__":
     case = sys.argv[1]
+    S = Chart()
     if case == "horizon_north":
-        print(horizon(47.36, restricted_with(BODIES | URANIANS), 0.0, 0.0, False, 0, 40, None), end="")
+        print(horizon(S, 47.36, restricted_with(BODIES | URANIANS), 0.0, 0.0, False, 0, 40, None), end="")
     elif case == "horizon_south_seconds":
         Out.seconds = True
-        print(horizon(-33.52, restricted_with(BODIES), 24.1, 0.0, False, 0, 40, None), end="")
+        print(horizon(S, -33.52, restricted_with(BODIES), 24.1, 0.0, False, 0, 40, None), end="")
     elif case == "horizon_polar_helio":
-        print(horizon(69.39, restricted_with(BODIES - {2, 16, 17}), 0.0, 0.0, True, 1, 40, None), end="")
+        print(horizon(S, 69.39, restricted_with(BODIES - {2, 16, 17}), 0.0, 0.0, True, 1, 40, None), end="")
     elif case == "horizon_stars":
         order = [0] + [48 - k for k in range(1, 48)]
         shown = set(range(1, 11)) | set(range(41, 88)) - {50, 60}
-        print(horizon(1.17, restricted_with(shown), 0.0, 0.0, False, 0, 87, order), end="")
+        print(horizon(S, 1.17, restricted_with(shown), 0.0, 0.0, False, 0, 87, order), end="")
     elif case == "space":
-        print(space(restricted_with(BODIES | URANIANS | {0}), False), end="")
+        print(space(S, restricted_with(BODIES | URANIANS | {0}), False), end="")
     elif case == "space_seconds_ephemeris":
         Out.seconds = True
-        print(space(restricted_with(BODIES | {0, 33}), True), end="")
+        print(space(S, restricted_with(BODIES | {0, 33}), True), end="")
     elif case == "sectors":
         plus = [False] + [s in (1, 2, 3, 9, 10, 11, 12, 18, 19, 20, 27, 28, 29, 36) for s in range(1, 37)]
-        print(sector_table(restricted_with(BODIES | URANIANS), 0, plus, False), end="")
+        print(sector_table(S, restricted_with(BODIES | URANIANS), 0, plus, False), end="")
     elif case == "sectors_seconds":
         Out.seconds = True
         plus = [False] + [s % 4 == 0 for s in range(1, 37)]
-        print(sector_table(restricted_with(BODIES | {0}), 1, plus, True), end="")
+        print(sector_table(S, restricted_with(BODIES | {0}), 1, plus, True), end="")
     elif case == "events":
-        print(events(3, 20, 2010, 6), end="")
+        print(events(S, 3, 20, 2010, 6, EVENTS), end="")
     elif case == "angle_lines_west":
-        print(angle_lines(122.20, restricted_with(set(range(1, 11))), LON[30], 0.0, 0.0, 5, True), end="")
+        print(angle_lines(S, 122.20, restricted_with(set(range(1, 11))), S.lon[30], 0.0, 0.0, 5, True), end="")
     elif case == "angle_lines_east":
-        print(angle_lines(-151.12, restricted_with(set(range(1, 6)) | {35}), LON[30] + 0.3, 0.0, 0.0, 20, False), end="")
+        print(angle_lines(S, -151.12, restricted_with(set(range(1, 6)) | {35}), S.lon[30] + 0.3, 0.0, 0.0, 20, False), end="")
     elif case == "angle_lines_dateline_none":
-        print(angle_lines(180.0, restricted_with({4}), LON[30], 0.0, 0.0, 80, True), end="")
+        print(angle_lines(S, 180.0, restricted_with({4}), S.lon[30], 0.0, 0.0, 80, True), end="")
