@@ -40,6 +40,9 @@ class SavedChartState {
     ::star_order = star_order_;
     ::sector_plus_zones = sector_plus_zones_;
     ::rise_set_restricted = rise_set_restricted_;
+    ::kept_positions = kept_positions_;
+    ::chart_day_number = chart_day_number_;
+    ::progression_jd = progression_jd_;
   }
 
  private:
@@ -67,6 +70,9 @@ class SavedChartState {
   decltype(::star_order) star_order_ = ::star_order;
   decltype(::sector_plus_zones) sector_plus_zones_ = ::sector_plus_zones;
   decltype(::rise_set_restricted) rise_set_restricted_ = ::rise_set_restricted;
+  decltype(::kept_positions) kept_positions_ = ::kept_positions;
+  double chart_day_number_ = ::chart_day_number;
+  double progression_jd_ = ::progression_jd;
 };
 
 }  // namespace testsupport
