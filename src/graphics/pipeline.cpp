@@ -10,8 +10,11 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "graphics/bmp.h"
+#include "graphics/calendar_dispositor.h"
 #include "graphics/canvas.h"
 #include "graphics/glyphs.h"
+#include "graphics/grid.h"
+#include "graphics/wheel.h"
 #include "io/console.h"
 #include "io/files.h"
 #include "io/input.h"
@@ -169,11 +172,18 @@ void draw_chart() {
   switch (run_kind) {
     case GRAPHIC_WHEEL:
     case GRAPHIC_HOUSE_WHEEL:
-      // Relationship above -1: the single wheel; -2 and -3: the tri-wheel and
-      // quad-wheel; otherwise (-1, -4, -5): the bi-wheel.
+      if (settings.relationship > RELATION_DUAL)
+        draw_single_wheel();
+      else if (settings.relationship == RELATION_TRIPLE || settings.relationship == RELATION_QUADRUPLE)
+        draw_multi_wheel();
+      else
+        draw_bi_wheel();
       break;
     case GRAPHIC_GRID:
-      // Relationship above -1: the aspect grid; otherwise the comparison grid.
+      if (settings.relationship > RELATION_DUAL)
+        draw_aspect_grid_chart();
+      else
+        draw_comparison_grid_chart();
       break;
     case GRAPHIC_HORIZON:
       // settings.horizon_polar: the horizon in polar form; otherwise the local horizon.
@@ -183,8 +193,10 @@ void draw_chart() {
     case GRAPHIC_SECTORS:
       break;
     case GRAPHIC_CALENDAR:
+      draw_calendar_chart();
       break;
     case GRAPHIC_DISPOSITOR:
+      draw_dispositor_chart();
       break;
     case GRAPHIC_ANGLE_LINES:
       // The world map without constellations or globe, turned by
