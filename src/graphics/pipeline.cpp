@@ -11,6 +11,7 @@
 #include "data/tables.h"
 #include "graphics/bmp.h"
 #include "graphics/calendar_dispositor.h"
+#include "graphics/ephemeris_graph.h"
 #include "graphics/canvas.h"
 #include "graphics/glyphs.h"
 #include "graphics/grid.h"
@@ -203,6 +204,7 @@ void draw_chart() {
       // settings.map_rotation, then the planetary angle lines over it.
       break;
     case GRAPHIC_EPHEMERIS:
+      draw_ephemeris_graph();
       break;
     case GRAPHIC_WORLD_MAP:
       // The world (or constellation) map; with constellations off, "_Xi" on and

@@ -73,4 +73,14 @@ TEST(ChartPictures, CalendarsAndDispositors) {
   });
 }
 
+TEST(ChartPictures, EphemerisGraphs) {
+  expect_pictures({
+      {"ephemeris_month", {}, {"-E"}},
+      // "_Xi" leaves the Moon out; a leap year has 366 rows.
+      {"ephemeris_year_modified",
+       {"-qa", "2", "29", "2000", "12:00", "0", "0E00", "51N30"},
+       {"-Ey", "-Xi", "-Xm"}},
+  });
+}
+
 }  // namespace

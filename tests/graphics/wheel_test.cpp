@@ -116,6 +116,8 @@ TEST_F(WheelTest, MultiChartPicturesMatchTheirReferences) {
          settings.graphics_color = false;
        }},
       {"comparison_grid", RELATION_DUAL, [] { settings.show_grid = true; }},
+      // The second chart's positions stand as dotted lines down the graph.
+      {"ephemeris_comparison", RELATION_DUAL, [] { settings.show_ephemeris = true; }},
       {"comparison_grid_midpoints_large", RELATION_DUAL,
        [] {
          settings.show_midpoints = true;
