@@ -15,6 +15,7 @@
 #include "graphics/canvas.h"
 #include "graphics/glyphs.h"
 #include "graphics/grid.h"
+#include "graphics/horizon_space.h"
 #include "graphics/wheel.h"
 #include "io/console.h"
 #include "io/files.h"
@@ -187,9 +188,13 @@ void draw_chart() {
         draw_comparison_grid_chart();
       break;
     case GRAPHIC_HORIZON:
-      // settings.horizon_polar: the horizon in polar form; otherwise the local horizon.
+      if (settings.horizon_polar)
+        draw_horizon_polar_chart();
+      else
+        draw_horizon_chart();
       break;
     case GRAPHIC_SPACE:
+      draw_space_chart();
       break;
     case GRAPHIC_SECTORS:
       break;

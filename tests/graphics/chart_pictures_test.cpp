@@ -73,6 +73,19 @@ TEST(ChartPictures, CalendarsAndDispositors) {
   });
 }
 
+TEST(ChartPictures, HorizonAndSpace) {
+  expect_pictures({
+      {"horizon", {}, {"-Z"}},
+      {"horizon_modified_large", {}, {"-Z", "-Xi", "-Xs", "300", "-Xw", "720", "480"}},
+      // Without the bottom line the polar view has room for its south letter.
+      {"horizon_polar_monochrome", {}, {"-Z0", "-Xm", "-Xt"}},
+      {"horizon_polar_stars", {}, {"-Z0", "-U", "-Xw", "900"}},
+      {"space", {}, {"-S"}},
+      // At 400 percent only the bodies within about 1 AU are drawn.
+      {"space_near_reversed", {}, {"-S", "-Xs", "400", "-Xi", "-Xr"}},
+  });
+}
+
 TEST(ChartPictures, EphemerisGraphs) {
   expect_pictures({
       {"ephemeris_month", {}, {"-E"}},
