@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "calc/angles.h"
 #include "calc/aspects.h"
@@ -114,15 +115,6 @@ int column_width() {
   return COLUMN_UNITS * canvas.text_scale;
 }
 
-// Takes the column's room off the canvas width when the column is wanted.
-void take_column_room() {
-  if (info_column_wanted()) canvas.width -= column_width();
-}
-
-void give_column_room() {
-  if (info_column_wanted()) canvas.width += column_width();
-}
-
 // Retrograde objects are drawn in the tertiary colour, others in the foreground colour.
 int motion_color(double velocity) {
   return velocity < 0.0 ? canvas.tertiary_color : canvas.foreground_color;
@@ -130,24 +122,6 @@ int motion_color(double velocity) {
 
 bool monochrome() {
   return !settings.graphics_color;
-}
-
-// The aspect lines of a one-chart grid just built, between the true angles
-// at radius fraction; the wider the orb, the sparser the dots.
-void draw_aspect_lines(const ObjectAngles& angles, const WheelGeometry& wheel, double fraction) {
-  const AspectGrid& grid = *aspect_grid;
-  for (int j = OBJECT_COUNT - 1; j >= 1; --j) {
-    if (!object_shown(j)) continue;
-    for (int i = j - 1; i >= 0; --i) {
-      int aspect = grid.kind[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-      if (aspect == 0 || !object_shown(i)) continue;
-      set_draw_color(canvas.aspect_colors[static_cast<std::size_t>(aspect)]);
-      int orb =
-          std::abs(static_cast<int>(grid.value[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
-      line_between(wheel_outer_point(wheel, angles[static_cast<std::size_t>(i)], fraction),
-                   wheel_outer_point(wheel, angles[static_cast<std::size_t>(j)], fraction), orb / 120);
-    }
-  }
 }
 
 // The ring of one of the multi-wheel's charts: its spread glyphs, the dots
@@ -537,7 +511,7 @@ void draw_object_ring(const ObjectAngles& display, const ObjectAngles& exact,
 }
 
 void draw_single_wheel() {
-  take_column_room();
+  take_info_column_room();
   int kind = graphic_chart_kind();
   const PositionSet& chart = position_sets[SET_CURRENT];
   WheelGeometry wheel = wheel_geometry();
@@ -551,16 +525,16 @@ void draw_single_wheel() {
   draw_object_ring(display, angles, chart.velocity, wheel, {0.5, 0.52, 0.56, 0.6});
   if (!settings.graphics_modified) {
     if (!build_aspect_grid(false)) {
-      give_column_room();
+      give_info_column_room();
       return;
     }
-    draw_aspect_lines(angles, wheel, 0.48);
+    draw_aspect_lines(angles, wheel, 0.48, false);
   }
   draw_info_column();
 }
 
 void draw_bi_wheel() {
-  take_column_room();
+  take_info_column_room();
   int kind = graphic_chart_kind();
   bool transits = settings.relationship == RELATION_TRANSIT;
   const PositionSet& inner_chart = position_sets[SET_FIRST];
@@ -616,7 +590,7 @@ void draw_bi_wheel() {
 
   if (!settings.graphics_modified) {
     if (!build_comparison_grid(false)) {
-      give_column_room();
+      give_info_column_room();
       return;
     }
     const AspectGrid& grid = *aspect_grid;
@@ -637,7 +611,7 @@ void draw_bi_wheel() {
 }
 
 void draw_multi_wheel() {
-  take_column_room();
+  take_info_column_room();
   int kind = graphic_chart_kind();
   bool quad = settings.relationship == RELATION_QUADRUPLE;
   const PositionSet& first = position_sets[SET_FIRST];
@@ -662,10 +636,37 @@ void draw_multi_wheel() {
   draw_info_column();
 }
 
+void draw_aspect_lines(const ObjectAngles& angles, const WheelGeometry& wheel, double fraction,
+                       bool from_later) {
+  const AspectGrid& grid = *aspect_grid;
+  for (int j = OBJECT_COUNT - 1; j >= 1; --j) {
+    if (!object_shown(j)) continue;
+    for (int i = j - 1; i >= 0; --i) {
+      int aspect = grid.kind[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+      if (aspect == 0 || !object_shown(i)) continue;
+      set_draw_color(canvas.aspect_colors[static_cast<std::size_t>(aspect)]);
+      int orb =
+          std::abs(static_cast<int>(grid.value[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
+      WheelPoint a = wheel_outer_point(wheel, angles[static_cast<std::size_t>(i)], fraction);
+      WheelPoint b = wheel_outer_point(wheel, angles[static_cast<std::size_t>(j)], fraction);
+      if (from_later) std::swap(a, b);
+      line_between(a, b, orb / 120);
+    }
+  }
+}
+
 // ------------------------------------------------------------ information column
 
 bool info_column_wanted() {
   return settings.chart_info_shown && !settings.listing_relative_speed;
+}
+
+void take_info_column_room() {
+  if (info_column_wanted()) canvas.width -= column_width();
+}
+
+void give_info_column_room() {
+  if (info_column_wanted()) canvas.width += column_width();
 }
 
 void start_column(int x, int y) {

@@ -72,6 +72,13 @@ void draw_object_ring(const ObjectAngles& display_angles, const ObjectAngles& tr
                       const std::array<double, OBJECT_COUNT>& velocities, const WheelGeometry& wheel,
                       const RingFractions& fractions);
 
+// The aspect lines of the one-chart grid just built, between the angles at
+// radius fraction, each from the lower-numbered object of its pair (from
+// the higher-numbered one with from_later); the wider the orb, the sparser
+// the dots, one more pixel left out for every 2 degrees.
+void draw_aspect_lines(const ObjectAngles& angles, const WheelGeometry& wheel, double fraction,
+                       bool from_later);
+
 // The wheel of SET_CURRENT with its aspect lines and information column.
 void draw_single_wheel();
 // SET_FIRST inside, SET_SECOND outside, with the aspect lines between them.
@@ -83,6 +90,10 @@ void draw_multi_wheel();
 // Whether the run keeps a column of chart information beside its wheel:
 // chart information shown and "_v0" off.
 bool info_column_wanted();
+// A wheel drawer takes the column's room off canvas.width before it draws,
+// and gives it back when it ends without the column.
+void take_info_column_room();
+void give_info_column_room();
 // The decorative pattern of "_I" and, when wanted, the column of chart
 // information at the right. Expects canvas.width to be the wheel area (the
 // drawer took 160 x text scale off it) and gives that width back.
