@@ -96,4 +96,36 @@ TEST(ChartPictures, EphemerisGraphs) {
   });
 }
 
+// Every chart kind at the smallest and the largest size, with every object
+// and star shown and long names: the program ends normally and writes a
+// whole bitmap of the size asked for (the sanitizer build checks that
+// nothing is drawn outside the canvas).
+TEST(ChartPictures, EveryKindAtTheExtremeSizes) {
+  const std::string name(255, 'N'), place(255, 'P');
+  const std::vector<std::string> kinds[] = {{},     {"-w"},  {"-g"}, {"-Z"}, {"-Z0"}, {"-S"},
+                                            {"-K"}, {"-Ky"}, {"-j"}, {"-E"}, {"-Ey"}};
+  struct Size {
+    std::vector<std::string> switches;
+    unsigned side;
+  };
+  const Size sizes[] = {{{"-Xw", "180", "-Xs", "100"}, 180}, {{"-Xw", "2730", "-Xs", "400"}, 2730}};
+  TempDir dir;
+  std::string path = dir.file("extreme.bmp");
+  for (const auto& kind : kinds) {
+    for (const Size& size : sizes) {
+      std::vector<std::string> words = joined({"-X", "-Xo", path, "-R1"}, testsupport::SAMPLE_CHART);
+      words = joined(joined(joined(words, {"-zi", name, place}), kind), size.switches);
+      SCOPED_TRACE((kind.empty() ? std::string("wheel") : kind[0]) + " at " + std::to_string(size.side));
+      auto run = run_zodivane(words);
+      EXPECT_EQ(run.status, 0) << run.err;
+      std::string file = testsupport::read_file(path);
+      ASSERT_GE(file.size(), 118u);
+      unsigned width = picturetest::read_u32(file, 18), height = picturetest::read_u32(file, 22);
+      EXPECT_EQ(file.size(), 118u + 4u * ((width - 1) / 8 + 1) * height);
+      EXPECT_LE(width, 2730u);
+      EXPECT_LE(height, 2730u);
+    }
+  }
+}
+
 }  // namespace
