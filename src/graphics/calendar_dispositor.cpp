@@ -21,11 +21,8 @@ int trunc_int(double x) {
   return static_cast<int>(std::trunc(x));
 }
 
-// Per planet 1..10 (index 0 unused).
-using PlanetInts = std::array<int, PLANETS + 1>;
+}  // namespace
 
-// Level 1 for the planets on a rulership cycle (a planet in its own sign is
-// a cycle of one), otherwise one more than the level of its dispositor.
 PlanetInts dispositor_levels(const PlanetInts& dispositor) {
   PlanetInts level{};
   for (int i = 1; i <= PLANETS; ++i) level[static_cast<std::size_t>(i)] = 1;
@@ -59,6 +56,8 @@ PlanetInts dispositor_levels(const PlanetInts& dispositor) {
   }
   return level;
 }
+
+namespace {
 
 void draw_glyph_circle(int x, int y) {
   int r = 7 * canvas.glyph_scale;
