@@ -229,6 +229,10 @@ void draw_chart() {
                    (!wheel_kind(run_kind) || settings.listing_relative_speed);
   if (info_line) {
     std::string text = chart_info_text();
+    // On a picture narrower than the line, the line is cut to what fits
+    // instead of running over both edges.
+    std::size_t room = static_cast<std::size_t>(std::max(0, (canvas.width - 2) / (6 * canvas.text_scale)));
+    if (text.size() > room) text.resize(room);
     draw_text(text.c_str(), canvas.width / 2, canvas.height - 3 * canvas.text_scale,
               TEXT_RAISED | TEXT_ERASE);
   }

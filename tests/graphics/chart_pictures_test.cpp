@@ -41,6 +41,8 @@ TEST(ChartPictures, Wheels) {
       {"wheel_reversed", {}, {"-Xr"}},
       {"house_wheel_large", {}, {"-w", "-Xs", "300"}},
       {"wheel_smallest", {}, {"-Xw", "180", "-Xs", "100"}},
+      // The bottom line is cut to the picture's width.
+      {"wheel_smallest_info_line", {}, {"-v0", "-Xw", "180", "-Xs", "100"}},
       // Without the column the information goes to the bottom line.
       {"wheel_info_line", {}, {"-v0", "-Xm"}},
       {"wheel_no_info", {}, {"-Xt", "-Xu"}},
