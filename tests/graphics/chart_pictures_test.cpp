@@ -98,6 +98,25 @@ TEST(ChartPictures, EphemerisGraphs) {
   });
 }
 
+// Two charts from chart info files, cast by the relationship modes.
+TEST(ChartPictures, Comparisons) {
+  TempDir files;
+  files.write("first.dat",
+              "@0102  ; Zodivane chart info.\n-qb Aug 1 1995 6:30pm ST +5:00 122:20W 47:36N\n-zi \"Sample\" "
+              "\"Seattle\"\n");
+  files.write("second.dat",
+              "@0102  ; Zodivane chart info.\n-qb Jun 21 2000 12:00pm ST +0:00 0:10W 51:30N\n-zi \"Second\" "
+              "\"London\"\n");
+  const std::vector<std::string> charts = {files.file("first.dat"), files.file("second.dat")};
+  expect_pictures({
+      {"comparison_bi_wheel", joined({"-r0"}, charts), {}},
+      // The column shows the transiting chart; the Moon, restricted as a
+      // transiting body, is left out of the outer ring.
+      {"comparison_transits", joined({"-rt"}, charts), {"-Xr"}},
+      {"comparison_grid_labelled", joined({"-r0"}, charts), {"-g", "-Xs", "300", "-YXg", "14"}},
+  });
+}
+
 // Every chart kind at the smallest and the largest size, with every object
 // and star shown and long names: the program ends normally and writes a
 // whole bitmap of the size asked for (the sanitizer build checks that
