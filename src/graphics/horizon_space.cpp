@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/angles.h"
+#include "calc/horizon.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -76,36 +77,13 @@ void lift_crowded_labels(Plot& plot, int first, int count) {
   }
 }
 
-// Azimuth (360 - the hour angle plus a quarter turn, turned about the
-// observer's latitude) and altitude in degrees of every shown object, with
-// right ascensions and declinations taken at the catalogue obliquity.
-struct Sky {
-  std::array<double, OBJECT_COUNT> azimuth{};
-  std::array<double, OBJECT_COUNT> altitude{};
-};
-
-Sky sky_positions() {
-  Sky sky;
-  const PositionSet& set = position_sets[SET_CURRENT];
+// Azimuth and altitude in degrees of every unrestricted object, at the
+// main chart's place.
+SkyPositions sky_positions() {
+  SkyPositions sky;
   double latitude = hm_to_decimal(chart_slots[SLOT_MAIN].latitude) / DEGREES_PER_RADIAN;
-  std::array<double, OBJECT_COUNT> ra{}, dec{};
-  for (int i = 0; i < OBJECT_COUNT; ++i) {
-    std::size_t at = static_cast<std::size_t>(i);
-    if (object_restricted[at] && i != OBJECT_MIDHEAVEN) continue;
-    ra[at] = (set.longitude[at] - zodiac_offset + settings.sidereal_offset) / DEGREES_PER_RADIAN;
-    dec[at] = set.latitude[at] / DEGREES_PER_RADIAN;
-    rotate_coordinates(ra[at], dec[at], CATALOGUE_OBLIQUITY);
-  }
-  for (int i = 0; i < OBJECT_COUNT; ++i) {
-    if (!object_shown(i)) continue;
-    std::size_t at = static_cast<std::size_t>(i);
-    double hour = normalize_degrees((ra[OBJECT_MIDHEAVEN] - ra[at] + HALF_PI) * DEGREES_PER_RADIAN) /
-                  DEGREES_PER_RADIAN;
-    double height = dec[at];
-    rotate_coordinates(hour, height, HALF_PI - latitude);
-    sky.azimuth[at] = 360.0 - hour * DEGREES_PER_RADIAN;
-    sky.altitude[at] = height * DEGREES_PER_RADIAN;
-  }
+  compute_sky_positions(position_sets[SET_CURRENT], zodiac_offset, settings.sidereal_offset, latitude,
+                        object_restricted, sky);
   return sky;
 }
 
@@ -172,7 +150,7 @@ void draw_horizon_chart() {
   draw_box(f.left, f.top, f.right, f.bottom, ts, ts);
   draw_line(f.left, cy, f.right, cy, 1);
 
-  const Sky sky = sky_positions();
+  const SkyPositions sky = sky_positions();
   Plot plot;
   for (int i = 0; i < OBJECT_COUNT; ++i) {
     double azimuth = sky.azimuth[static_cast<std::size_t>(i)],
@@ -229,7 +207,7 @@ void draw_horizon_polar_chart() {
               cx + trunc_int(std::cos(a) * (rx + t)), cy + trunc_int(std::sin(a) * (ry + t)), 0);
   }
 
-  const Sky sky = sky_positions();
+  const SkyPositions sky = sky_positions();
   Plot plot;
   for (int i = 0; i < OBJECT_COUNT; ++i) {
     if (!object_shown(i)) continue;
