@@ -17,6 +17,7 @@
 #include "graphics/glyphs.h"
 #include "graphics/grid.h"
 #include "graphics/horizon_space.h"
+#include "graphics/sectors.h"
 #include "graphics/wheel.h"
 #include "io/console.h"
 #include "io/files.h"
@@ -198,6 +199,7 @@ void draw_chart() {
       draw_space_chart();
       break;
     case GRAPHIC_SECTORS:
+      draw_sectors_chart();
       break;
     case GRAPHIC_CALENDAR:
       draw_calendar_chart();

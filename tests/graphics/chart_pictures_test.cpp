@@ -88,6 +88,15 @@ TEST(ChartPictures, HorizonAndSpace) {
   });
 }
 
+TEST(ChartPictures, Sectors) {
+  expect_pictures({
+      {"sectors", {}, {"-l"}},
+      // "_Xi": no aspect lines; "_v0": no column, the information at the bottom.
+      {"sectors_modified_monochrome", {}, {"-l", "-Xi", "-Xm", "-v0"}},
+      {"sectors_large", {}, {"-l", "-Xs", "300", "-Xw", "800"}},
+  });
+}
+
 TEST(ChartPictures, EphemerisGraphs) {
   expect_pictures({
       {"ephemeris_month", {}, {"-E"}},

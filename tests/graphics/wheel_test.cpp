@@ -148,6 +148,21 @@ TEST_F(WheelTest, ABandedQuadWheelIsTheSamePicture) {
   picturetest::expect_reference_picture("quad_wheel", draw("banded"));
 }
 
+// The sectors chart replaces positions and restricts what it cannot place
+// for each band, and puts everything back after it.
+TEST_F(WheelTest, ABandedSectorsChartIsTheSamePicture) {
+  settings.show_sectors = true;
+  std::string whole = testsupport::read_file(draw("whole"));
+  auto restricted = object_restricted;
+  settings.bitmap_mode = 'B';
+  canvas_memory_limit = 320 * 150;
+  std::string banded = testsupport::read_file(draw("banded"));
+  EXPECT_EQ(banded.size(), 153718u);
+  EXPECT_TRUE(banded == whole);
+  EXPECT_EQ(object_restricted, restricted);
+  EXPECT_EQ(chart_slots[SLOT_CURRENT].day, SAMPLE.day);
+}
+
 TEST_F(WheelTest, SpreadingPushesCloseGlyphsApart) {
   prepare_canvas(480, 480);
   double m = canvas.glyph_scale * (1792.0 / 480.0);
