@@ -1,11 +1,14 @@
 #include "graphics/maps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "calc/angles.h"
+#include "calc/horizon.h"
+#include "data/charts.h"
 #include "data/constellations.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -13,6 +16,7 @@
 #include "graphics/glyphs.h"
 #include "graphics/map_tables.h"
 #include "graphics/pipeline.h"
+#include "graphics/wheel.h"
 #include "io/console.h"
 #include "io/messages.h"
 
@@ -215,6 +219,65 @@ void draw_squeezed_frame(const MapView& view) {
   }
 }
 
+// The chart's planets over the globe or the rectangular constellation map:
+// on the constellation map at their right ascension, on the globe over the
+// places where they culminate. Each glyph sits 6u below its dot, or 6u above
+// it when a lower-numbered glyph stands nearer the place below.
+void draw_chart_planets(const MapView& view, bool constellations) {
+  double reference = 0.0;
+  if (constellations) {
+    reference = view.globe ? 180.0 : 180.0 - view.rotation;
+  } else {
+    reference = hm_to_decimal(chart_slots[SLOT_MAIN].longitude);
+    if (reference < 0.0) reference += 360.0;
+  }
+  double meridian = 0.0, declination = 0.0;
+  object_equatorial(OBJECT_MIDHEAVEN, meridian, declination);
+  std::array<bool, OBJECT_COUNT> placed{};
+  std::array<int, OBJECT_COUNT> dot_x{}, dot_y{}, label_x{}, label_y{};
+  int u = view.u;
+  for (int o = 1; o < OBJECT_COUNT; ++o) {
+    std::size_t i = static_cast<std::size_t>(o);
+    if (!object_shown(o)) continue;
+    double ra = 0.0;
+    object_equatorial(o, ra, declination);
+    double angle = ra;
+    if (!constellations) {
+      // The hour angle at the chart's place.
+      angle = meridian - ra;
+      if (angle < -180.0) angle += 360.0;
+      if (angle > 180.0) angle -= 360.0;
+    }
+    double column = normalize_degrees(180.0 - reference - angle), row = 90.0 - declination;
+    if (view.globe) {
+      if (project_globe(column, row, dot_x[i], dot_y[i], view.cx, view.cy, view.rx, view.ry, view.rotation))
+        continue;
+    } else {
+      dot_x[i] = trunc_int(column * u);
+      dot_y[i] = trunc_int(row * u);
+    }
+    placed[i] = true;
+    label_x[i] = dot_x[i];
+    label_y[i] = dot_y[i] + 6 * u;
+    for (std::size_t j = 1; j < i; ++j) {
+      if (!placed[j]) continue;
+      int below = std::abs(label_x[j] - label_x[i]) + std::abs(label_y[j] - label_y[i]);
+      int above = std::abs(label_x[j] - label_x[i]) + std::abs(label_y[j] - (label_y[i] - 12 * u));
+      if (below < 12 * u && below < above) {
+        label_y[i] -= 12 * u;
+        break;
+      }
+    }
+  }
+  for (int o = OBJECT_COUNT - 1; o >= 1; --o) {
+    std::size_t i = static_cast<std::size_t>(o);
+    if (!placed[i]) continue;
+    draw_object_glyph(o, label_x[i], label_y[i]);
+    set_draw_color(canvas.object_colors[i]);
+    draw_thick_point(dot_x[i], dot_y[i]);
+  }
+}
+
 }  // namespace
 
 bool coast_start(const char* start, int& west, int& north) {
@@ -371,6 +434,20 @@ void draw_map(bool constellations, bool globe, int rotation) {
     draw_ellipse(0, 0, canvas.width - 1, canvas.height - 1);
   else if (view.squeezed && view.kind != GRAPHIC_ANGLE_LINES && !settings.graphics_modified)
     draw_squeezed_frame(view);
+
+  if ((settings.graphics_modified && view.kind == GRAPHIC_GLOBE) ||
+      (view.kind == GRAPHIC_WORLD_MAP && constellations && !view.squeezed))
+    draw_chart_planets(view, constellations);
+}
+
+void object_equatorial(int object, double& right_ascension, double& declination) {
+  const PositionSet& set = position_sets[SET_CURRENT];
+  std::size_t i = static_cast<std::size_t>(object);
+  // The sidereal correction comes off, the user's own offset stays.
+  fixed_equatorial(set.longitude[i] - zodiac_offset + settings.sidereal_offset, set.latitude[i],
+                   right_ascension, declination);
+  right_ascension *= DEGREES_PER_RADIAN;
+  declination *= DEGREES_PER_RADIAN;
 }
 
 void draw_platonic_grid(int rotation) {

@@ -48,3 +48,8 @@ bool project_globe(double x, double y, int& px, int& py, int cx, int cy, int rx,
 // The edges of an icosahedron and a dodecahedron over the rectangular world
 // map, turned east by rotation degrees.
 void draw_platonic_grid(int rotation);
+
+// The right ascension (0..360) and declination of object (0..87) of
+// SET_CURRENT in degrees, from its tropical zodiac position at the fixed
+// catalogue obliquity.
+void object_equatorial(int object, double& right_ascension, double& declination);

@@ -9,6 +9,7 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "graphics/angle_lines.h"
 #include "graphics/bmp.h"
 #include "graphics/calendar_dispositor.h"
 #include "graphics/ephemeris_graph.h"
@@ -212,6 +213,7 @@ void draw_chart() {
       // The world map without constellations or globe, turned by
       // settings.map_rotation, then the planetary angle lines over it.
       draw_map(false, false, settings.map_rotation);
+      draw_angle_lines();
       break;
     case GRAPHIC_EPHEMERIS:
       draw_ephemeris_graph();

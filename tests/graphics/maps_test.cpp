@@ -142,7 +142,8 @@ TEST_F(MapsTest, EveryKindSizeTiltAndRotationDrawsInsideThePicture) {
   };
   for (const Kind& k : kinds) {
     for (int u : {1, 4}) {
-      for (double tilt : {-90.0, 0.0, 90.0}) {
+      // 180 lies beyond what "_XG" takes.
+      for (double tilt : {-90.0, 0.0, 90.0, 180.0}) {
         for (int rotation : {0, 359}) {
           SCOPED_TRACE(testing::Message()
                        << "kind " << k.kind << " u " << u << " tilt " << tilt << " rotation " << rotation);
