@@ -80,7 +80,7 @@ TEST(AngleLinesMap, TheLinesRunThroughThePlacesTheTableNames) {
     EXPECT_TRUE(near(west, 121, element_colors[1])) << "Midheaven line at " << west;
   int checked = 0;
   for (int latitude = 75; latitude >= -60; latitude -= 5) {
-    char label[16];
+    char label[32];
     std::snprintf(label, sizeof label, "Asc@%2d%c: ", std::abs(latitude), latitude >= 0 ? 'n' : 's');
     std::vector<double> rising = table_row(text.out, label);
     label[0] = 'D', label[1] = 's', label[2] = 'c';
