@@ -77,6 +77,21 @@ TEST_F(MapsTest, TheCoastsTurnWithTheRotationAndNeverCrossTheSeam) {
   EXPECT_GT(moved, 3000);
 }
 
+TEST_F(MapsTest, TheSkyGridShowsFromScaleThreeOnly) {
+  // The dots every 5 degrees are the only tertiary pixels of the map.
+  for (int u : {2, 3}) {
+    picture(GRAPHIC_WORLD_MAP, 360 * u, 180 * u, u);
+    draw_map(true, false, 0);
+    int dots = 0;
+    for (int color : pixels()) dots += color == canvas.tertiary_color;
+    if (u == 2)
+      EXPECT_EQ(dots, 0);
+    else
+      EXPECT_GT(dots, 1500);  // 35 rows of 72 less the brighter ones, some under a boundary or a label
+    EXPECT_EQ(canvas_pixel(15 * u, 9 * u), u == 2 ? 0 : canvas.foreground_color) << "15 degrees, 10 down";
+  }
+}
+
 TEST_F(MapsTest, TheGlobeAndThePolarDiscHideTheFarSide) {
   struct Case {
     int kind;
