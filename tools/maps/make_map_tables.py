@@ -5,7 +5,8 @@ simplified source outlines the tests hold the traced coasts against into
 tests/graphics/data/coast_source.txt.
 
 COAST_DUMP is the GSHHG shoreline as `gmt coast -Rg -Dl -W -M` prints it
-(Debian packages gmt and gmt-gshhg-low); without it the command is run.
+(Debian packages gmt and gmt-gshhg-low); without it, or with "-", the
+command is run.
 CBOUNDS is the IAU boundary table of Debian's kstars-data,
 /usr/share/kstars/cbounds.dat by default. Run from anywhere:
 
@@ -83,7 +84,7 @@ inline constexpr std::array<const char*, 89> CONSTELLATIONS = {
 
 
 def main():
-    if len(sys.argv) > 1:
+    if len(sys.argv) > 1 and sys.argv[1] != '-':
         with open(sys.argv[1]) as f:
             dump = f.read().splitlines()
     else:
