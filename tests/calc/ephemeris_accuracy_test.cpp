@@ -55,7 +55,7 @@ constexpr std::array<Bound, 18> BOUNDS = {{
     {45, 24, 0, 0},        // Vesta
 }};
 
-void measure(const std::string& wanted, std::array<Worst, 18>& worst) {
+void measure(const std::string& wanted, std::array<Worst, 18>& worst, double from = -1e9, double to = 1e9) {
   std::ifstream in(std::string(ZDVN_TEST_DATA) + "/calc/data/ephemeris_reference.txt");
   ASSERT_TRUE(in) << "reference positions missing";
   std::string line;
@@ -66,7 +66,7 @@ void measure(const std::string& wanted, std::array<Worst, 18>& worst) {
     double jd, longitude, latitude;
     int body;
     fields >> span >> jd >> body >> longitude >> latitude;
-    if (span != wanted) continue;
+    if (span != wanted || jd < from || jd > to) continue;
     double l, r, b, v;
     ASSERT_EQ(compute_ephemeris_body(body, jd - ENGINE_EPOCH, false, l, r, b, v), 0) << line;
     Worst& w = worst[body];
@@ -88,6 +88,22 @@ TEST(EphemerisAccuracy, WithinTheBoundsOverEighteenHundredToTwentyFourHundred) {
     EXPECT_LE(worst[body].longitude, BOUNDS[body].modern_longitude) << BODY_NAMES[body];
     EXPECT_LE(worst[body].latitude, BOUNDS[body].modern_latitude) << BODY_NAMES[body];
   }
+}
+
+void print_worst(const char* title, const std::array<Worst, 18>& worst) {
+  std::printf("%s\n", title);
+  for (int body = 0; body < 18; ++body) {
+    if (worst[body].count == 0) continue;
+    std::printf("%-10s %5d  longitude %9.3f\"  latitude %9.3f\"  (worst at JD %.1f)\n", BODY_NAMES[body],
+                worst[body].count, worst[body].longitude, worst[body].latitude, worst[body].longitude_jd);
+  }
+}
+
+// The figures published for the two centuries around 2000.
+TEST(EphemerisAccuracy, PrintsTheFiguresForNineteenHundredToTwentyOneHundred) {
+  std::array<Worst, 18> worst{};
+  measure("modern", worst, 2415020.5, 2488069.5);
+  print_worst("1900-2100", worst);
 }
 
 TEST(EphemerisAccuracy, WithinTheBoundsOverSixThousandYears) {

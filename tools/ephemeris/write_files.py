@@ -171,7 +171,7 @@ def emit_bounds(found):
     return "\n".join(out) + "\n"
 
 
-def main(out_dir):
+def main(out_dir, nodal=False):
     os.makedirs(out_dir, exist_ok=True)
     first, last = FILES[0], FILES[-1]
     jds = 100000.0 * first + 0.5 + STEP * np.arange(RECORDS * (last - first + 1))
@@ -179,7 +179,7 @@ def main(out_dir):
     for prefix, bodies, fit in KINDS:
         columns = []
         for body in bodies:
-            pos = fitted_positions(jds, body) if fit else table_positions(jds, body)
+            pos = fitted_positions(jds, body) if fit and not nodal else table_positions(jds, body)
             columns.append(encode(*pos))
             found[ENGINE_BODY[body]] = bounds(jds, columns[-1])
         table = np.concatenate(columns, axis=1)  # rows: records; 3 ints per body
@@ -193,4 +193,7 @@ def main(out_dir):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "data/ephemeris")
+    # "--nodal" writes the reference's positions at the table instants for
+    # every body, to measure what the fit gains.
+    args = [a for a in sys.argv[1:] if a != "--nodal"]
+    main(args[0] if args else "data/ephemeris", nodal="--nodal" in sys.argv[1:])
