@@ -299,17 +299,22 @@ TEST_F(Ephemeris, BadFilesFailTheBody) {
   EXPECT_EQ(file_body_position(BODY_JUPITER, engine_time(2451545.0), l, r, z, dl, dr, dz), 0);
 }
 
-// Records the reference could not fill (Chiron and the asteroids before
-// 1800) fail the body like a record that cannot be read.
+// Records with no position (Chiron before AD 675, every body before 3000
+// BC) fail the body like a record that cannot be read.
 TEST_F(Ephemeris, MissingRecordsFailTheBody) {
   testing::internal::CaptureStderr();
   double l, r, z, dl, dr, dz;
-  EXPECT_EQ(file_body_position(BODY_CERES, engine_time(2370000.0), l, r, z, dl, dr, dz), -1);
-  EXPECT_EQ(file_body_position(BODY_CHIRON, engine_time(2370000.0), l, r, z, dl, dr, dz), -1);
-  EXPECT_EQ(file_body_position(BODY_CERES, engine_time(2451545.0), l, r, z, dl, dr, dz), 0);
+  EXPECT_EQ(file_body_position(BODY_CHIRON, engine_time(1950000.0), l, r, z, dl, dr, dz), -1);
+  EXPECT_EQ(file_body_position(BODY_CERES, engine_time(610000.0), l, r, z, dl, dr, dz), -1);
+  EXPECT_EQ(file_body_position(BODY_PLUTO, engine_time(610000.0), l, r, z, dl, dr, dz), -1);
+  for (double jd : {1970000.0, 2370000.0, 2800000.0}) {
+    EXPECT_EQ(file_body_position(BODY_CHIRON, engine_time(jd), l, r, z, dl, dr, dz), 0) << jd;
+  }
+  EXPECT_EQ(file_body_position(BODY_CERES, engine_time(630000.0), l, r, z, dl, dr, dz), 0);
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("Seek error in file CPJV_23 at position"), std::string::npos) << err;
-  EXPECT_NE(err.find("Seek error in file CHI_23 at position"), std::string::npos) << err;
+  EXPECT_NE(err.find("Seek error in file CHI_19 at position"), std::string::npos) << err;
+  EXPECT_NE(err.find("Seek error in file CPJV_6 at position"), std::string::npos) << err;
+  EXPECT_NE(err.find("Seek error in file LRZ5_6 at position"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ PLANET_TELLING = {
         (2, -1, 21.869, 188.35, 16624, 98.33, 14)],
 }
 PLANET_COUNTS = {0: 86, 2: 24, 3: 22, 4: 62}
+# The candidate arguments: multipliers up to these.
+PLANET_MAX_K, PLANET_MAX_J = 9, 9
 PLANET_NAMES = {0: "earth", 2: "mercury", 3: "venus", 4: "mars"}
 REFERENCE_BODY = {0: R.EARTH, 2: R.MERCURY, 3: R.VENUS, 4: R.MARS}
 # A radius error of 1e-9 in log10 turns a direction by about 1/2100
@@ -84,8 +86,8 @@ def fit_planet(body, rng, log):
     # fixed mean elements leave over the span.
     cands = [(0, 0, rows[0])]
     for p in rows:
-        for k in range(0, 10):
-            for j in range(-9, 10):
+        for k in range(0, PLANET_MAX_K + 1):
+            for j in range(-PLANET_MAX_J, PLANET_MAX_J + 1):
                 if (k == 0 and (p != rows[0] or j <= 0)) or (k, j, p) in told:
                     continue
                 cands.append((k, j, p))

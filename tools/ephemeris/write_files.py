@@ -11,11 +11,14 @@ integers: the heliocentric ecliptic longitude (mean equinox and ecliptic of
 the date, no nutation) in units of 1/3,600,000 degree, the radius vector in
 units of 1e-7 AU and the distance from the ecliptic (z) in units of 1e-7 AU.
 
-The outer planets are the reference's positions at the table instants. For
-Chiron and the asteroids, whose orbits the engine's second differences
-follow poorly at an 80-day step, the table values are fitted by least
-squares so that the engine's interpolation comes closest to the reference
-between the table instants. A record the reference cannot fill holds
+The outer planets are the reference's positions at the table instants,
+3000 BC to AD 3000. Chiron (from AD 675) and the asteroids come from the
+reference over 1800-2400, where its asteroid files reach, and from orbits
+integrated from there (integrate.py) over the rest of the six thousand
+years. Their orbits are eccentric, and the engine's second differences
+follow them poorly at an 80-day step: their table values are fitted by
+least squares so that the engine's interpolation comes closest to the
+positions between the table instants. A record with no position holds
 -2^31 in all three values of the body: the engine treats it as missing.
 
 On standard output it writes the bounds the engine holds every record
@@ -32,6 +35,7 @@ import sys
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import integrate as I  # noqa: E402
 import reference as R  # noqa: E402
 
 RECORDS = 1250
@@ -43,7 +47,7 @@ KINDS = [("LRZ5_", OUTER, False), ("CPJV_", ASTEROIDS, True), ("CHI_", [R.CHIRON
 # Files covering 3000 BC to AD 3000 (the reference's analytic planets span
 # Julian days 625000.5 to 2818000.5).
 FILES = range(6, 29)
-FIT_SAMPLES = 16  # per 80-day step
+FIT_SAMPLES = 20  # per 80-day step: every four days
 
 
 def file_name(prefix, f):
@@ -51,62 +55,104 @@ def file_name(prefix, f):
 
 
 def table_positions(jds, body):
-    """Longitude, radius, z at the table instants (NaN where missing)."""
+    """Longitude, radius, z at the given instants (NaN where missing), from
+    the reference."""
     lon, lat, r, ok = R.heliocentric(jds, body)
     z = r * np.sin(np.radians(lat))
     return lon, r, z, ok
+
+
+class SmallBodies:
+    """Chiron and the asteroids: the reference inside the span of its
+    asteroid files, the integrated orbits (integrate.py) outside it, on
+    the integration's four-day grid. Chiron's orbit is not followed before
+    AD 675, where the reference gives it up."""
+
+    BODIES = [R.CHIRON, R.CERES, R.PALLAS, R.JUNO, R.VESTA]
+    CHIRON_START = 1967601.5
+
+    def __init__(self):
+        state = I.corrected_state(self.BODIES)
+        self.times, pos = I.integrate(self.BODIES, state)
+        self.lon, self.r, self.z = I.ecliptic_of_date(self.times, pos)
+
+    def positions(self, jds, body):
+        jds = np.asarray(jds, dtype=float)
+        lon, r, z, ok = table_positions(np.clip(jds, R.FILE_START, R.FILE_END), body)
+        inside = (jds >= R.FILE_START) & (jds <= R.FILE_END) & ok
+        b = self.BODIES.index(body)
+        k = np.rint((jds - self.times[0]) / I.STEP).astype(int)
+        on_grid = (k >= 0) & (k < len(self.times)) & ~inside
+        kk = k[on_grid]
+        lon, r, z = lon.copy(), r.copy(), z.copy()
+        lon[on_grid], r[on_grid], z[on_grid] = self.lon[kk, b], self.r[kk, b], self.z[kk, b]
+        ok = inside | on_grid
+        if body == R.CHIRON:
+            ok &= jds >= self.CHIRON_START
+        for a in (lon, r, z):
+            a[~ok] = np.nan
+        return lon, r, z, ok
 
 
 def f2(x):
     return (x + 1) * x * (x - 1) / 6.0
 
 
-def fitted_positions(jds, body):
+def solve_banded(n, cols, w, targets, tab, window=1200, margin=60):
+    """Least-squares table values for the samples (each a weighted sum of
+    four consecutive table values), solved window by window: the fit of a
+    value hardly feels samples a few steps away."""
+    out = [np.array(t, dtype=float) for t in tab]
+    first = cols[:, 0]
+    for a in range(0, n, window):
+        lo, hi = max(0, a - margin), min(n, a + window + margin)
+        m = hi - lo
+        sel = (first >= lo) & (cols[:, 3] < hi)
+        c, ww = cols[sel] - lo, w[sel]
+        ata = np.zeros((m, m))
+        for p in range(4):
+            for q in range(4):
+                np.add.at(ata, (c[:, p], c[:, q]), ww[:, p] * ww[:, q])
+        reg = 1e-9 * np.eye(m)
+        for target, base, result in zip(targets, tab, out):
+            atb = np.zeros(m)
+            for p in range(4):
+                np.add.at(atb, c[:, p], ww[:, p] * target[sel])
+            sol = np.linalg.solve(ata + reg, atb + 1e-9 * base[lo:hi])
+            keep = slice(a - lo, a - lo + min(window, n - a))
+            result[a:a + min(window, n - a)] = sol[keep]
+    return out
+
+
+def fitted_positions(jds, body, source):
     """Table values whose second-order Everett interpolation comes closest,
-    in least squares, to the reference between the table instants. Only a
-    run of instants the reference covers whole is fitted; the rest stays as
-    tabulated (or missing)."""
-    lon, r, z, ok = table_positions(jds, body)
+    in least squares, to the positions between the table instants. Only the
+    run of instants the source covers whole is fitted; the rest stays
+    missing."""
+    lon, r, z, ok = source.positions(jds, body)
     idx = np.nonzero(ok)[0]
     if len(idx) < 8:
         return lon, r, z, ok
-    a, b = idx[0], idx[-1]  # one run: the reference's span is contiguous
+    a, b = idx[0], idx[-1]  # one run: the source's span is contiguous
     n = b - a + 1
-    # Samples inside the blocks whose four interpolation points (slots
-    # 1..4 of the engine's six) lie in the run.
-    u = (np.arange(FIT_SAMPLES) + 0.5) / FIT_SAMPLES
+    # Samples on the source's grid inside the blocks whose four
+    # interpolation points (slots 1..4 of the engine's six) lie in the run.
+    u = np.arange(FIT_SAMPLES) / FIT_SAMPLES
     starts = np.arange(a + 1, b - 1)  # block start index i uses i-1 .. i+2
     su = np.tile(u, len(starts))
     si = np.repeat(starts, FIT_SAMPLES)
-    sj = jds[si] + su * STEP
-    rl, rlat, rr, sok = R.heliocentric(sj, body)
-    keep = sok
-    su, si, rl, rlat, rr = su[keep], si[keep], rl[keep], rlat[keep], rr[keep]
-    rz = rr * np.sin(np.radians(rlat))
+    rl, rr, rz, sok = source.positions(jds[si] + su * STEP, body)
+    su, si, rl, rr, rz = su[sok], si[sok], rl[sok], rr[sok], rz[sok]
     v = 1 - su
     w = np.array([f2(v), v - 2 * f2(v) + f2(su), su + f2(v) - 2 * f2(su), f2(su)]).T  # y-1, y0, y1, y2
     cols = np.array([si - 1, si, si + 1, si + 2]).T - a
-    ata = np.zeros((n, n))
-    for p in range(4):
-        for q in range(4):
-            np.add.at(ata, (cols[:, p], cols[:, q]), w[:, p] * w[:, q])
     # The longitude is fitted unwrapped.
     base = np.unwrap(np.radians(lon[a:b + 1])) * 180 / np.pi
     near = np.interp(jds[si] + su * STEP, jds[a:b + 1], base)
     rl = near + (rl - near + 180) % 360 - 180
-    out = []
-    for target, tab in ((rl, base), (rr, r[a:b + 1]), (rz, z[a:b + 1])):
-        atb = np.zeros(n)
-        for p in range(4):
-            np.add.at(atb, cols[:, p], w[:, p] * target)
-        # Instants no sample reaches keep their tabulated value.
-        reg = 1e-9 * np.eye(n)
-        sol = np.linalg.solve(ata + reg, atb + 1e-9 * tab)
-        out.append(sol)
-    lon2 = lon.copy(); r2 = r.copy(); z2 = z.copy()
-    lon2[a:b + 1] = np.mod(out[0], 360.0)
-    r2[a:b + 1] = out[1]
-    z2[a:b + 1] = out[2]
+    fl, fr, fz = solve_banded(n, cols, w, (rl, rr, rz), (base, r[a:b + 1], z[a:b + 1]))
+    lon2, r2, z2 = lon.copy(), r.copy(), z.copy()
+    lon2[a:b + 1], r2[a:b + 1], z2[a:b + 1] = np.mod(fl, 360.0), fr, fz
     return lon2, r2, z2, ok
 
 
@@ -176,10 +222,16 @@ def main(out_dir, nodal=False):
     first, last = FILES[0], FILES[-1]
     jds = 100000.0 * first + 0.5 + STEP * np.arange(RECORDS * (last - first + 1))
     found = {}
+    small = SmallBodies()
     for prefix, bodies, fit in KINDS:
         columns = []
         for body in bodies:
-            pos = fitted_positions(jds, body) if fit and not nodal else table_positions(jds, body)
+            if not fit:
+                pos = table_positions(jds, body)
+            elif nodal:
+                pos = small.positions(jds, body)
+            else:
+                pos = fitted_positions(jds, body, small)
             columns.append(encode(*pos))
             found[ENGINE_BODY[body]] = bounds(jds, columns[-1])
         table = np.concatenate(columns, axis=1)  # rows: records; 3 ints per body
