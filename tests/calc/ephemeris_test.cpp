@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -247,6 +249,36 @@ TEST(EphemerisBody, RejectsNumbersOutOfRange) {
   for (int body : {-1, 1}) EXPECT_EQ(inner_planet_position(body, 0.0, l, r, z, dl, dr, dz), -1);
   EXPECT_EQ(file_body_position(BODY_MARS, 0.0, l, r, z, dl, dr, dz), -1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// The theory against tools/ephemeris/theory.py, a model of it written
+// apart, with the same tables: every term and constant must agree.
+TEST(AnalyticTheory, AgreesWithAnIndependentModel) {
+  std::ifstream in(std::string(ZDVN_TEST_DATA) + "/calc/data/analytic_theory.txt");
+  ASSERT_TRUE(in);
+  std::string line;
+  int count = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    double t, a, b, c;
+    int body;
+    fields >> t >> body >> a >> b >> c;
+    update_mean_elements(t);
+    double l, r, z;
+    if (body == ANALYTIC_MOON) {
+      moon_position(l, r, z);
+      EXPECT_NEAR(std::asin(z / r) * DEGREES_PER_RADIAN, c, 1e-9) << line;
+    } else {
+      double dl, dr, dz;
+      ASSERT_EQ(inner_planet_position(body, t, l, r, z, dl, dr, dz), 0);
+      EXPECT_NEAR(z, c, 1e-12) << line;
+    }
+    EXPECT_NEAR(arc_difference(l, a), 0.0, 1e-9) << line;
+    EXPECT_NEAR(r, b, 1e-12) << line;
+    ++count;
+  }
+  EXPECT_EQ(count, 40);
 }
 
 TEST(Kepler, SolvesTheEquation) {
