@@ -188,11 +188,6 @@ def delta_t_values():
     return values
 
 
-def number(x):
-    s = repr(float(x))
-    return s[:-2] if s.endswith(".0") and False else s
-
-
 def emit(tables, lunar, delta):
     out = []
     out.append("// The perturbation series of the Earth, Mercury, Venus and Mars, the lunar")
@@ -231,9 +226,8 @@ def emit(tables, lunar, delta):
     out.append("")
     out.append("// ΔT in hundredths of a second at the beginning of each year 1637 to 2000.")
     out.append(f"inline constexpr std::array<int16_t, {len(delta)}> delta_t_table = {{{{")
-    for i in range(0, len(delta), 10):
-        chunk = delta[i:i + 10]
-        out.append("    " + " ".join(f"{v}," for v in chunk) + f"  // {1637 + i}")
+    for i, v in enumerate(delta):
+        out.append(f"    {v},  // {1637 + i}")
     out.append("}};")
     out.append("// clang-format on")
     return "\n".join(out) + "\n"
