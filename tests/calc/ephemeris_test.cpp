@@ -18,6 +18,7 @@
 #include "calc/angles.h"
 #include "calc/ephemeris.h"
 #include "calc/ephemeris_files.h"
+#include "calc/series_tables.h"
 #include "support/run_program.h"
 
 namespace {
@@ -279,6 +280,69 @@ TEST(AnalyticTheory, AgreesWithAnIndependentModel) {
     ++count;
   }
   EXPECT_EQ(count, 40);
+}
+
+// The fitted tables are made again by a tool; the rows and values the
+// theory fixes must come through it unchanged.
+bool same_term(const PerturbationTerm& a, const PerturbationTerm& b) {
+  return a.k == b.k && a.j == b.j && a.lon_amplitude == b.lon_amplitude && a.lon_phase == b.lon_phase &&
+         a.log_radius_amplitude == b.log_radius_amplitude && a.radius_phase == b.radius_phase &&
+         a.perturber == b.perturber;
+}
+
+template <size_t N>
+int terms_before_end(const std::array<PerturbationTerm, N>& table) {
+  int n = 0;
+  while (table[n].k != SERIES_END) ++n;
+  return n;
+}
+
+template <size_t N>
+bool holds(const std::array<PerturbationTerm, N>& table, const PerturbationTerm& row) {
+  for (const PerturbationTerm& t : table) {
+    if (same_term(t, row)) return true;
+  }
+  return false;
+}
+
+TEST(SeriesTables, KeepTheRowsTheTheoryFixes) {
+  EXPECT_EQ(terms_before_end(earth_series), 86);
+  EXPECT_EQ(terms_before_end(mercury_series), 24);
+  EXPECT_EQ(terms_before_end(venus_series), 22);
+  EXPECT_EQ(terms_before_end(mars_series), 62);
+  EXPECT_TRUE(same_term(earth_series[0], {-1, 1, 0.013, 243.0, 28, 335.0, 8}));
+  EXPECT_TRUE(same_term(mercury_series[0], {1, -1, 0.711, 35.47, 491, 305.28, 4}));
+  EXPECT_TRUE(same_term(venus_series[0], {-1, 2, 0.264, -19.2, 175, 251.1, 8}));
+  EXPECT_TRUE(same_term(mars_series[0], {-1, 1, 0.115, 65.84, 684, 156.14, 12}));
+  EXPECT_TRUE(holds(earth_series, {1, -1, 7.208, 179.53, 7067, 89.55, 2}));
+  EXPECT_TRUE(holds(earth_series, {-2, 2, 5.526, 148.31, 6842, 58.32, 0}));
+  EXPECT_TRUE(holds(mercury_series, {5, -2, 7.356, -12.22, 282, 255.43, 4}));
+  EXPECT_TRUE(holds(mercury_series, {2, -1, 3.724, 160.69, 899, 70.49, 4}));
+  EXPECT_TRUE(holds(venus_series, {2, -2, 11.261, 148.23, 9772, 58.21, 9}));
+  EXPECT_TRUE(holds(venus_series, {3, -3, 7.128, -2.57, 8271, 267.42, 9}));
+  EXPECT_TRUE(holds(mars_series, {1, -1, 25.384, 48.96, 23116, 318.87, 14}));
+  EXPECT_TRUE(holds(mars_series, {2, -1, 21.869, 188.35, 16624, 98.33, 14}));
+
+  const auto same_lunar = [](const LunarTerm& a, const LunarTerm& b) {
+    return a.moon_anomaly == b.moon_anomaly && a.sun_anomaly == b.sun_anomaly &&
+           a.latitude_argument == b.latitude_argument && a.elongation == b.elongation &&
+           a.longitude == b.longitude && a.latitude == b.latitude && a.parallax == b.parallax;
+  };
+  EXPECT_TRUE(same_lunar(lunar_terms.front(), {0, 0, 0, 4, 13.902, 14.06, 0.2607}));
+  EXPECT_TRUE(same_lunar(lunar_terms.back(), {2, -1, 0, -1, -0.352, -0.37, -0.0028}));
+  const LunarTerm fixed[] = {
+      {1, 0, 0, 0, 22639.5, 22609.1, 186.5398}, {1, 0, 0, -2, -4586.465, -4578.13, 34.3117},
+      {0, 0, 0, 2, 2369.912, 2373.36, 28.2333}, {2, 0, 0, 0, 769.016, 767.96, 10.1657},
+      {0, 1, 0, 0, -668.146, -126.98, -0.3997}, {0, 0, 2, 0, -411.608, -0.2, -0.0124}};
+  for (const LunarTerm& row : fixed) {
+    bool found = false;
+    for (const LunarTerm& t : lunar_terms) found = found || same_lunar(t, row);
+    EXPECT_TRUE(found) << row.longitude;
+  }
+
+  const int years[] = {1637, 1650, 1700, 1750, 1800, 1850, 1900, 1950, 1980, 1990, 1999, 2000};
+  const int values[] = {6780, 4800, 900, 1300, 1370, 710, -272, 2915, 5054, 5686, 6250, 6300};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(delta_t_table[years[i] - 1637], values[i]) << years[i];
 }
 
 TEST(Kepler, SolvesTheEquation) {
