@@ -194,18 +194,40 @@ TEST_F(RiseSetSearch, DroppedKindsLeaveTheOthersUnchanged) {
   EXPECT_EQ(k, without_risings.count);
 }
 
-TEST_F(RiseSetSearch, TheZodiacOffsetMovesNothingInTheSky) {
+// Chart options that change how positions are shown, not where the bodies
+// stand in the sky; each is put on and must leave the events alone.
+struct ShownOption {
+  const char* what;
+  void (*put_on)();
+};
+const ShownOption SHOWN_OPTIONS[] = {
+    {"sidereal zodiac with an offset",
+     [] {
+       settings.sidereal = true;
+       settings.sidereal_offset = 12.5;
+     }},
+    {"right ascension", [] { settings.right_ascension = true; }},
+    {"harmonic", [] { settings.harmonic = 5; }},
+    {"flipped houses", [] { settings.flip_houses = true; }},
+    {"decans", [] { settings.decan = true; }},
+    {"navamsas", [] { settings.navamsa = true; }},
+};
+
+TEST_F(RiseSetSearch, HowTheChartIsShownMovesNothingInTheSky) {
   const ChartRecord seattle = day(8, 1, 1995, 122.20, 47.36);
-  HorizonEvents tropical = search(seattle);
-  settings.sidereal = true;
-  settings.sidereal_offset = 12.5;
-  HorizonEvents sidereal = search(seattle);
-  EXPECT_TRUE(settings.sidereal);
-  EXPECT_EQ(settings.sidereal_offset, 12.5);
-  ASSERT_EQ(sidereal.count, tropical.count);
-  for (int k = 0; k < tropical.count; ++k) {
-    EXPECT_EQ(sidereal.list[k].minutes, tropical.list[k].minutes);
-    EXPECT_EQ(sidereal.list[k].sign, tropical.list[k].sign);
+  HorizonEvents plain = search(seattle);
+  for (const ShownOption& option : SHOWN_OPTIONS) {
+    settings = Settings{};
+    option.put_on();
+    const Settings before = settings;
+    HorizonEvents shown = search(seattle);
+    EXPECT_EQ(settings.sidereal, before.sidereal) << option.what;
+    EXPECT_EQ(settings.sidereal_offset, before.sidereal_offset) << option.what;
+    ASSERT_EQ(shown.count, plain.count) << option.what;
+    for (int k = 0; k < plain.count; ++k) {
+      EXPECT_EQ(shown.list[k].minutes, plain.list[k].minutes) << option.what;
+      EXPECT_EQ(shown.list[k].sign, plain.list[k].sign) << option.what;
+    }
   }
 }
 

@@ -68,15 +68,37 @@ class Sectors : public ::testing::Test {
   testsupport::SavedChartState saved_;
 };
 
-TEST_F(Sectors, TheZodiacOffsetMovesNoBodyInItsDailyCircle) {
+// Chart options that change how positions are shown, not where the bodies
+// stand in their daily circles.
+struct ShownOption {
+  const char* what;
+  void (*put_on)();
+};
+const ShownOption SHOWN_OPTIONS[] = {
+    {"sidereal zodiac with an offset",
+     [] {
+       settings.sidereal = true;
+       settings.sidereal_offset = 12.5;
+     }},
+    {"right ascension", [] { settings.right_ascension = true; }},
+    {"harmonic", [] { settings.harmonic = 3; }},
+    {"flipped houses", [] { settings.flip_houses = true; }},
+    {"navamsas", [] { settings.navamsa = true; }},
+};
+
+TEST_F(Sectors, HowTheChartIsShownMovesNoBodyInItsDailyCircle) {
   compute_sectors();
-  auto tropical = angles();
-  settings.sidereal = true;
-  settings.sidereal_offset = 12.5;
-  compute_sectors();
-  EXPECT_TRUE(settings.sidereal);
-  EXPECT_EQ(settings.sidereal_offset, 12.5);
-  for (int i = OBJECT_SUN; i <= OBJECT_PLUTO; ++i) EXPECT_EQ(angles()[i], tropical[i]) << i;
+  auto plain = angles();
+  for (const ShownOption& option : SHOWN_OPTIONS) {
+    settings = Settings{};
+    option.put_on();
+    const Settings before = settings;
+    compute_sectors();
+    EXPECT_EQ(settings.sidereal, before.sidereal) << option.what;
+    EXPECT_EQ(settings.sidereal_offset, before.sidereal_offset) << option.what;
+    for (int i = OBJECT_SUN; i <= OBJECT_PLUTO; ++i)
+      EXPECT_EQ(angles()[i], plain[i]) << option.what << " " << i;
+  }
 }
 
 TEST_F(Sectors, LeavesTheMainChartInSlotZero) {
