@@ -7,6 +7,7 @@
 #include "calc/angles.h"
 #include "calc/cast.h"
 #include "calc/horizon.h"
+#include "calc/shown_options.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "support/saved_chart_state.h"
@@ -193,25 +194,6 @@ TEST_F(RiseSetSearch, DroppedKindsLeaveTheOthersUnchanged) {
   }
   EXPECT_EQ(k, without_risings.count);
 }
-
-// Chart options that change how positions are shown, not where the bodies
-// stand in the sky; each is put on and must leave the events alone.
-struct ShownOption {
-  const char* what;
-  void (*put_on)();
-};
-const ShownOption SHOWN_OPTIONS[] = {
-    {"sidereal zodiac with an offset",
-     [] {
-       settings.sidereal = true;
-       settings.sidereal_offset = 12.5;
-     }},
-    {"right ascension", [] { settings.right_ascension = true; }},
-    {"harmonic", [] { settings.harmonic = 5; }},
-    {"flipped houses", [] { settings.flip_houses = true; }},
-    {"decans", [] { settings.decan = true; }},
-    {"navamsas", [] { settings.navamsa = true; }},
-};
 
 TEST_F(RiseSetSearch, HowTheChartIsShownMovesNothingInTheSky) {
   const ChartRecord seattle = day(8, 1, 1995, 122.20, 47.36);

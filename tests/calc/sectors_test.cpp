@@ -7,6 +7,7 @@
 #include "calc/angles.h"
 #include "calc/cast.h"
 #include "calc/sectors.h"
+#include "calc/shown_options.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "support/saved_chart_state.h"
@@ -66,24 +67,6 @@ class Sectors : public ::testing::Test {
   }
   std::array<double, OBJECT_COUNT> angles() const { return position_sets[SET_CURRENT].longitude; }
   testsupport::SavedChartState saved_;
-};
-
-// Chart options that change how positions are shown, not where the bodies
-// stand in their daily circles.
-struct ShownOption {
-  const char* what;
-  void (*put_on)();
-};
-const ShownOption SHOWN_OPTIONS[] = {
-    {"sidereal zodiac with an offset",
-     [] {
-       settings.sidereal = true;
-       settings.sidereal_offset = 12.5;
-     }},
-    {"right ascension", [] { settings.right_ascension = true; }},
-    {"harmonic", [] { settings.harmonic = 3; }},
-    {"flipped houses", [] { settings.flip_houses = true; }},
-    {"navamsas", [] { settings.navamsa = true; }},
 };
 
 TEST_F(Sectors, HowTheChartIsShownMovesNoBodyInItsDailyCircle) {
