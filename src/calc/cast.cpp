@@ -408,6 +408,7 @@ double cast_chart_into(const ChartRecord& chart, int set) {
 double cast_positions_into(const ChartRecord& chart, int set) {
   chart_slots[SLOT_CURRENT] = chart;
   const double centuries = cast_positions();
+  place_all_in_houses();
   if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
   return centuries;
 }
