@@ -154,6 +154,34 @@ TEST_F(Relationship, ExtremeWeightsLeaveRealCharts) {
   EXPECT_EQ(position_sets[SET_CURRENT].longitude, position_sets[SET_FIRST].longitude);
 }
 
+TEST_F(Relationship, MidpointPlaceTakesTheShorterArcOfTheLongitudes) {
+  // Longitudes are taken as given, west positive: two places exactly
+  // opposite meet at Greenwich whichever comes first, and a mean across the
+  // date line comes back into -180..180.
+  struct Case {
+    double first, second;
+    int ratio1, ratio2;
+    double expected;
+  };
+  const Case cases[] = {
+      {90.0, -90.0, 1, 1, 0.0},     {-90.0, 90.0, 1, 1, 0.0},     {90.0, -90.0, 1, 3, 45.0},
+      {170.0, -170.0, 1, 1, 180.0}, {175.0, -165.0, 1, 3, 180.0}, {175.0, -165.0, 3, 1, -170.0},
+      {10.0, -20.0, 1, 1, -5.0},    {-150.0, 120.0, 1, 1, 165.0},
+  };
+  for (const Case& c : cases) {
+    settings.composite_ratio1 = c.ratio1;
+    settings.composite_ratio2 = c.ratio2;
+    ChartRecord first = SAMPLE, second = SAMPLE;
+    first.longitude = c.first;
+    second.longitude = c.second;
+    relate(RELATION_MIDPOINT, first, second);
+    const double longitude = hm_to_decimal(chart_slots[SLOT_MAIN].longitude);
+    EXPECT_LE(std::fabs(longitude), 180.0);
+    EXPECT_NEAR(arc_distance(normalize_degrees(longitude), normalize_degrees(c.expected)), 0.0, 1e-9)
+        << c.first << " " << c.second << " " << c.ratio1 << ":" << c.ratio2 << " gives " << longitude;
+  }
+}
+
 TEST_F(Relationship, ProgressedModesPutTheProgressionBack) {
   for (bool progress_before : {false, true}) {
     for (bool solar_arc : {false, true}) {

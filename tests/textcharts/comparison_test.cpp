@@ -80,6 +80,27 @@ TEST(ComparisonDisplays, ARelationshipChartIsWrittenAndKeptForTheNextCycle) {
   EXPECT_EQ(next.status, 2);
 }
 
+TEST(ComparisonDisplays, TheFirstPositionChartIsTheChartOfTheLastAction) {
+  // After a relationship of position files the next cycle's "set" (and
+  // "nul") is the first chart as its file gave it, with the harmonic in
+  // force applied once, not the second chart's bodies the displays showed.
+  const std::string first = data_file("comparison_first.dat");
+  const std::string alone = run_zodivane({"-YQ", "0", "-x", "2", "-i", first}).out;
+  for (const char* mode : {"-r0", "-rc", "-rt"}) {
+    for (const char* name : {"set", "nul"}) {
+      testsupport::RunOptions typed;
+      typed.input = std::string("-i ") + name + "\n.\n";
+      RunResult r = run_zodivane(
+          {"-YQ", "0", "-x", "2", "-Q", mode, first, data_file("comparison_second.dat"), "-a"}, typed);
+      const std::size_t prompt = r.out.find("Input command line > \n");
+      ASSERT_NE(prompt, std::string::npos) << r.out;
+      const std::string next = r.out.substr(prompt + 22);
+      EXPECT_EQ(next.substr(0, alone.size()), alone) << mode << " " << name;
+      EXPECT_EQ(r.status, 2);
+    }
+  }
+}
+
 TEST(ComparisonDisplays, OldStylePositionFileAsTheSecondChart) {
   // The old style keeps the longitudes, and the grid of aspects reads no more.
   TempDir dir;
