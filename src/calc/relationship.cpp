@@ -126,7 +126,10 @@ void cast_relationship_charts() {
   const double t1 = cast_chart_into(first, SET_FIRST);
 
   const auto restricted = object_restricted;
+  // A progression of the whole action ("_p") goes on to its own date once
+  // the progression to the second chart is cast.
   const bool progress = settings.progress;
+  const double progressed_to = progression_jd;
   ChartRecord next = second;
   if (mode == RELATION_TRANSIT) {
     // A transiting body is left out only when it is restricted both in the
@@ -148,6 +151,7 @@ void cast_relationship_charts() {
   const double t2 = cast_chart_into(next, SET_SECOND);
   object_restricted = restricted;
   settings.progress = progress;
+  progression_jd = progressed_to;
 
   chart_slots[SLOT_CURRENT] = first;
   const double ratio1 = settings.composite_ratio1, ratio2 = settings.composite_ratio2;

@@ -12,10 +12,11 @@
 // difference, the second chart with chart_day_number holding the span
 // between the two moments in days. On return SLOT_CURRENT and SLOT_MAIN hold
 // the first chart (the time-space midpoint chart in that mode), and
-// settings.progress and object_restricted are as they were. A zone of local
-// mean time in either chart is replaced for good by its longitude's zone. A
-// chart with no time and space is cast from the positions its file gave
-// (SET_CURRENT for the first chart, kept_positions for the second).
+// settings.progress, progression_jd and object_restricted are as they
+// were. A zone of local mean time in either chart is replaced for good by
+// its longitude's zone. A chart with no time and space is cast from the
+// positions its file gave (SET_CURRENT for the first chart, kept_positions
+// for the second).
 void cast_relationship_charts();
 
 // The positions the first chart of the last relationship cast came with:

@@ -187,10 +187,13 @@ TEST_F(Relationship, ProgressedModesPutTheProgressionBack) {
     for (bool solar_arc : {false, true}) {
       settings.progress = progress_before;
       settings.solar_arc = solar_arc;
-      progression_jd = chart_julian_day(1, 1, 2000, 0.0, 0.0, 0.0);
+      // A progression asked for by "-p" goes on to its own date for the
+      // rest of the action.
+      const double asked = chart_julian_day(1, 1, 2000, 0.0, 0.0, 0.0);
+      progression_jd = asked;
       relate(RELATION_PROGRESSED, SAMPLE, OTHER);
       EXPECT_EQ(settings.progress, progress_before) << solar_arc;
-      EXPECT_EQ(progression_jd, chart_julian_day(3, 20, 1990, 6.15, 0.0, -1.0));
+      EXPECT_EQ(progression_jd, asked) << solar_arc;
     }
   }
   // Secondary: the first chart cast for the moment one day a year after its
@@ -200,6 +203,7 @@ TEST_F(Relationship, ProgressedModesPutTheProgressionBack) {
   relate(RELATION_PROGRESSED, SAMPLE, OTHER);
   const PositionSet relation = position_sets[SET_SECOND];
   settings.progress = true;
+  progression_jd = chart_julian_day(3, 20, 1990, 6.15, 0.0, -1.0);
   const PositionSet progressed = single(SAMPLE);
   EXPECT_EQ(relation.longitude, progressed.longitude);
 
@@ -238,7 +242,13 @@ TEST_F(Relationship, LocalMeanTimeIsTheZoneOfTheLongitude) {
   relate(RELATION_PROGRESSED, first, second);
   EXPECT_EQ(chart_slots[SLOT_MAIN].zone, first_zone);
   EXPECT_EQ(chart_slots[SLOT_SECOND].zone, second_zone);
-  EXPECT_EQ(progression_jd, chart_julian_day(3, 20, 1990, 6.15, 0.0, second_zone));
+  // The first chart progressed to the second chart's moment in the zone of
+  // its longitude, not 24 hours away from it.
+  const PositionSet progressed = position_sets[SET_SECOND];
+  settings.progress = true;
+  progression_jd = chart_julian_day(3, 20, 1990, 6.15, 0.0, second_zone);
+  first.zone = first_zone;
+  EXPECT_EQ(single(first).longitude, progressed.longitude);
 }
 
 TEST_F(Relationship, ChartsFromPositionFilesAreTransformedOnce) {
