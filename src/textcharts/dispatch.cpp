@@ -7,10 +7,15 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "io/console.h"
+#include "textcharts/angle_lines.h"
 #include "textcharts/aspect_lists.h"
 #include "textcharts/comparison.h"
 #include "textcharts/grid.h"
+#include "textcharts/header.h"
+#include "textcharts/horizon.h"
 #include "textcharts/listing.h"
+#include "textcharts/rise_set.h"
+#include "textcharts/sectors.h"
 #include "textcharts/wheel.h"
 
 namespace {
@@ -110,6 +115,38 @@ void print_text_charts(bool progressed) {
       print_comparison_midpoints();
       text_printed = shown = true;
     }
+  }
+
+  if (settings.show_horizon) {
+    separate_display();
+    if (settings.rise_set_search)
+      search_risings();
+    else
+      print_horizon();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_space) {
+    separate_display();
+    print_space();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_sectors) {
+    // First in the output, the sectors bring the chart header of their own.
+    if (text_printed)
+      separate_display();
+    else
+      print_chart_header();
+    print_sectors();
+    text_printed = shown = true;
+  }
+
+  // (The influences, "_j", come between the sectors and the angle lines.)
+  if (settings.show_angle_lines) {
+    separate_display();
+    print_angle_lines();
+    text_printed = shown = true;
   }
 
   // Later displays take their places here, in this order, each after

@@ -8,6 +8,7 @@
 
 #include "calc/aspects.h"
 #include "calc/orbital_elements.h"
+#include "calc/relationship.h"
 #include "data/charts.h"
 #include "data/run_state.h"
 #include "data/settings.h"
@@ -87,6 +88,8 @@ class SavedChartState {
   SavedGlobal<decltype(::chart_slots)> chart_slots_{::chart_slots};
   SavedGlobal<decltype(::position_sets)> position_sets_{::position_sets};
   SavedGlobal<decltype(::kept_positions)> kept_positions_{::kept_positions};
+  SavedGlobal<decltype(::relationship_first_positions)> relationship_first_positions_{
+      ::relationship_first_positions};
   SavedGlobal<decltype(::julian_centuries)> julian_centuries_{::julian_centuries};
   SavedGlobal<decltype(::chart_day_number)> chart_day_number_{::chart_day_number};
   SavedGlobal<decltype(::progression_jd)> progression_jd_{::progression_jd};
