@@ -1,0 +1,166 @@
+#include "calc/events.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/angles.h"
+#include "calc/aspects.h"
+#include "data/settings.h"
+
+namespace {
+
+// Given a longitude in degrees 0..360; returns its sign 0..11 by the whole
+// degrees cut toward zero (a value no real angle reaches counts as Aries).
+int sign_index(double longitude) {
+  return (std::fabs(longitude) < 1.0e6 ? static_cast<int>(longitude) : 0) / 30;
+}
+
+// Given a difference of two longitudes; returns it brought into -180..180.
+double into_half_circle(double d) {
+  return std::fabs(d) > 180.0 ? d - 360.0 * sign_of(d) : d;
+}
+
+// The motion of one object over a step: the signs of its velocity at both
+// ends added up, -2..2.
+int step_motion(const PositionSet& prev, const PositionSet& cur, int object) {
+  return static_cast<int>(sign_of(prev.velocity[object]) + sign_of(cur.velocity[object]));
+}
+
+// Given the longitudes of two moments and the fraction f of the way between
+// them; returns the sign 1..12 the object stands in at that fraction, moving
+// the shorter way round.
+int sign_at_fraction(double from, double to, double f) {
+  double s = sign_of(to - from);
+  if (std::fabs(to - from) > 180.0) s = -s;
+  return sign_index(normalize_degrees(from + s * std::fabs(f) * arc_distance(from, to))) + 1;
+}
+
+// Given the signed distances from exact at the start and at the end of a
+// step; returns whether the aspect is completed within the step. The step
+// holds its start but not its end: a distance of 0 at the end is found by
+// the next step, where it is the distance at the start.
+bool crosses_in_step(double d1, double d2) {
+  if (sign_of(d1) == sign_of(d2)) return false;
+  return d1 == 0.0 || d2 != 0.0;
+}
+
+}  // namespace
+
+ObjectList day_search_objects(bool progressed) {
+  ObjectList list;
+  for (int i = 0; i < OBJECT_COUNT; ++i) {
+    if (object_restricted[i] || i == settings.center_object) continue;
+    if (!progressed && i >= OBJECT_FORTUNE && i <= OBJECT_LAST_CUSP) continue;
+    list.object[list.count++] = i;
+  }
+  return list;
+}
+
+bool opposite_by_construction(int a, int b) {
+  if (a > b) std::swap(a, b);
+  if (!settings.use_ephemeris && a == OBJECT_NODE && b == OBJECT_LILITH) return true;
+  return a >= OBJECT_ASCENDANT && a < OBJECT_ASCENDANT + 6 && b == a + 6;
+}
+
+void find_day_events(const PositionSet& prev, const PositionSet& cur, const ObjectList& objects, double step,
+                     double offset, bool skip_sign_changes, bool skip_stations, int aspect_count,
+                     std::vector<DayEvent>& events) {
+  for (int n = 0; n < objects.count; ++n) {
+    const int i = objects.object[n];
+    const double p = prev.longitude[i], c = cur.longitude[i];
+    const int sp = sign_index(p), sc = sign_index(c);
+    const int motion = step_motion(prev, cur, i);
+
+    if (!skip_sign_changes && sp != sc) {
+      // Moving forwards the object enters the sign it is in now; moving
+      // backwards it leaves the one it was in through that sign's start.
+      double boundary = 30.0 * (prev.velocity[i] >= 0.0 ? sc : sp);
+      double time = arc_distance(p, boundary) / arc_distance(p, c) * step + offset;
+      events.push_back({i, EVENT_SIGN_CHANGE, sc + 1, time, sp + 1, sp + 1, motion, 0});
+    }
+
+    const double v1 = prev.velocity[i], v2 = cur.velocity[i];
+    if (!skip_stations && (v1 < 0.0) != (v2 < 0.0)) {
+      // The station is where the velocity, taken as linear, passes zero.
+      double time = std::fabs(v1) / (std::fabs(v1) + std::fabs(v2)) * step + offset;
+      events.push_back({i, EVENT_STATION, v2 < 0.0 ? 1 : 0, time, sp + 1, sp + 1, motion, 0});
+    }
+
+    for (int m = n + 1; m < objects.count; ++m) {
+      const int j = objects.object[m];
+      if (opposite_by_construction(i, j)) continue;
+      for (int k = 1; k <= aspect_count; ++k) {
+        if (!aspect_allowed(i, k, j)) continue;
+        double a1 = p, a2 = c, b1 = prev.longitude[j], b2 = cur.longitude[j];
+        // a is the faster of the two in this step; b is carried by the
+        // aspect's angle onto a, from whichever side it stands.
+        if (arc_distance(b1, b2) > arc_distance(a1, a2)) {
+          std::swap(a1, b1);
+          std::swap(a2, b2);
+        }
+        const double angle = aspect_angles[k];
+        if (arc_distance(b2, normalize_degrees(a2 + angle)) >
+            arc_distance(b1, normalize_degrees(a1 - angle))) {
+          b1 = normalize_degrees(b1 + angle);
+          b2 = normalize_degrees(b2 + angle);
+        } else {
+          b1 = normalize_degrees(b1 - angle);
+          b2 = normalize_degrees(b2 - angle);
+        }
+        const double d1 = into_half_circle(b1 - a1), d2 = into_half_circle(b2 - a2);
+        // A passage on the far side of the circle is no meeting.
+        if (!(arc_distance(arc_midpoint(a1, a2), arc_midpoint(b1, b2)) < 90.0)) continue;
+        if (!crosses_in_step(d1, d2)) continue;
+        const double e1 = into_half_circle(a2 - a1), e2 = into_half_circle(b2 - b1);
+        if (e2 == e1) continue;
+        const double f = into_half_circle(a1 - b1) / (e2 - e1);
+        events.push_back({i, k, j, f * step + offset, sign_at_fraction(p, c, f),
+                          sign_at_fraction(prev.longitude[j], cur.longitude[j], f), motion,
+                          step_motion(prev, cur, j)});
+      }
+    }
+  }
+}
+
+void find_transits(const std::array<double, OBJECT_COUNT>& natal_longitude, const ObjectList& natal,
+                   const ObjectList& transiting, bool returns, const PositionSet& prev,
+                   const PositionSet& cur, double step, double offset, int aspect_count,
+                   std::vector<TransitEvent>& transits) {
+  for (int n = 0; n < natal.count; ++n) {
+    const int i = natal.object[n];
+    const double q = natal_longitude[i];
+    // With returns a natal point meets only its own transiting body.
+    const int first = returns ? 0 : 0;
+    const int last = returns ? (i < BASE_OBJECT_COUNT ? 1 : 0) : transiting.count;
+    for (int m = first; m < last; ++m) {
+      const int j = returns ? i : transiting.object[m];
+      for (int k = 1; k <= aspect_count; ++k) {
+        if (!aspect_allowed(i, k, j)) continue;
+        const double angle = aspect_angles[k];
+        const double plus = normalize_degrees(q + angle), minus = normalize_degrees(q - angle);
+        double a = prev.longitude[j], b = cur.longitude[j];
+        // Carry the transiting body by the aspect's angle onto the natal
+        // point; the aspect is exact where the carried body passes it.
+        const bool add = arc_distance(b, plus) > arc_distance(a, minus);
+        a = normalize_degrees(add ? a + angle : a - angle);
+        b = normalize_degrees(add ? b + angle : b - angle);
+        const double d1 = into_half_circle(a - q), d2 = into_half_circle(b - q);
+        if (!(arc_distance(q, arc_midpoint(a, b)) < 90.0)) continue;
+        if (!crosses_in_step(d1, d2)) continue;
+        const double time = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2)) * step + offset;
+        const int sign = sign_index(normalize_degrees(add ? minus : plus)) + 1;
+        transits.push_back({j, k, i, time, sign, step_motion(prev, cur, j)});
+      }
+    }
+  }
+}
+
+void sort_day_events(std::vector<DayEvent>& events) {
+  std::stable_sort(events.begin(), events.end(),
+                   [](const DayEvent& a, const DayEvent& b) { return a.time < b.time; });
+}
+
+void sort_transits(std::vector<TransitEvent>& transits) {
+  std::stable_sort(transits.begin(), transits.end(),
+                   [](const TransitEvent& a, const TransitEvent& b) { return a.time < b.time; });
+}
