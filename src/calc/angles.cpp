@@ -103,13 +103,13 @@ double angle_of_vector(double x, double y) {
 
 void polar_to_rect(double angle, double radius, double& x, double& y) {
   // An exact zero angle is nudged off the axis, as the whole program does.
-  if (angle == 0.0) angle = 1.7453e-09;
+  if (angle == 0.0) angle = POLAR_NUDGE;
   x = radius * std::cos(angle);
   y = radius * std::sin(angle);
 }
 
 void rect_to_polar(double x, double y, double& angle, double& radius) {
-  if (y == 0.0) y = 1.7453e-09;
+  if (y == 0.0) y = POLAR_NUDGE;
   radius = std::sqrt(x * x + y * y);
   angle = angle_of_vector(x, y);
 }

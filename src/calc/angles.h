@@ -39,6 +39,9 @@ double arc_midpoint(double a, double b);
 // Given a vector (x, y); returns its direction in radians, 0 <= r < 2pi
 // (the zero vector gives pi/2).
 double angle_of_vector(double x, double y);
+// An exact zero angle, or an exact zero y of a vector turned into an angle,
+// is taken as this many radians off the axis throughout the program.
+constexpr double POLAR_NUDGE = 1.7453e-09;
 // Given an angle in radians and a radius; returns the rectangular point.
 void polar_to_rect(double angle, double radius, double& x, double& y);
 // Given a rectangular point; returns its direction (radians) and radius.

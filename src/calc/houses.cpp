@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/angles.h"
+#include "calc/fast_trig.h"
 #include "data/tables.h"
 
 namespace {
@@ -39,7 +40,7 @@ double placidus_cusp(const HouseFrame& h, double d, double f, bool above, double
   double s = above ? 1.0 : -1.0;
   double p = phi == 0.0 ? 0.0001 : phi;
   for (int i = 0; i < 10; ++i) {
-    double x = clamped_acos(std::tan(p) * s * std::sin(r) * std::tan(e));
+    double x = clamped_acos(std::tan(p) * s * fast_sin(r) * std::tan(e));
     r = above ? r0 + PI - x / f : r0 + x / f;
   }
   double l = std::atan(std::tan(r) / std::cos(e));

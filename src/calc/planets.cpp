@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/angles.h"
+#include "calc/fast_trig.h"
 #include "calc/orbital_elements.h"
 #include "data/charts.h"
 #include "data/settings.h"
@@ -48,27 +49,30 @@ void compute_orbit(int object, double& x, double& y, double& z, double& vx, doub
 
   // Kepler's equation by fixed-point iteration, always five rounds.
   double E = mean_anomaly;
-  for (int round = 0; round < 5; ++round) E = mean_anomaly + e * std::sin(E);
+  for (int round = 0; round < 5; ++round) E = mean_anomaly + e * fast_sin(E);
+  const double sin_e = fast_sin(E), cos_e = fast_cos(E);
 
   // Rate of the eccentric anomaly, radians per day. A semi-major axis of 0
   // (only from a hand-edited record) gives a body at rest, not a division
   // by zero.
-  const double rate_divisor = std::pow(std::fabs(a), 1.5) * (1.0 - e * std::cos(E));
+  const double rate_divisor = std::pow(std::fabs(a), 1.5) * (1.0 - e * cos_e);
   const double n = rate_divisor > 0.0 ? GAUSS_CONSTANT / rate_divisor : 0.0;
   const double w = element_value(q[ELEMENT_W0], q[ELEMENT_W1], q[ELEMENT_W2]);
   const double node = element_value(q[ELEMENT_N0], q[ELEMENT_N1], q[ELEMENT_N2]);
   const double inclination = element_value(q[ELEMENT_I0], q[ELEMENT_I1], q[ELEMENT_I2]);
   const double minor_axis_ratio = std::sqrt(1.0 - e * e);
 
+  // Position and velocity turn alike: the sines and cosines are found once.
+  const OrbitRotation turn = orbit_rotation(w, node, inclination);
   double vz = 0.0;
-  vx = -a * n * std::sin(E);
-  vy = a * n * minor_axis_ratio * std::cos(E);
-  orbit_to_ecliptic(w, node, inclination, vx, vy, vz);
+  vx = -a * n * sin_e;
+  vy = a * n * minor_axis_ratio * cos_e;
+  rotate_orbit_vector(turn, vx, vy, vz);
 
-  x = a * (std::cos(E) - e);
-  y = a * minor_axis_ratio * std::sin(E);
+  x = a * (cos_e - e);
+  y = a * minor_axis_ratio * sin_e;
   z = 0.0;
-  orbit_to_ecliptic(w, node, inclination, x, y, z);
+  rotate_orbit_position(turn, w, inclination, x, y, z);
   x = finite_or_zero(x);
   y = finite_or_zero(y);
   z = finite_or_zero(z);
@@ -83,6 +87,14 @@ double longitude_rate(double x, double y, double vx, double vy) {
   return r2 > 0.0 ? finite_or_zero((x * vy - y * vx) / r2) : 0.0;
 }
 
+// The last turn, of the line of nodes to its longitude; a y of exactly 0
+// stands a hair off the axis.
+void turn_to_node(const OrbitRotation& turn, double x, double y, double& out_x, double& out_y) {
+  if (y == 0.0) y = POLAR_NUDGE;
+  out_x = x * turn.cos_n - y * turn.sin_n;
+  out_y = x * turn.sin_n + y * turn.cos_n;
+}
+
 }  // namespace
 
 double element_value(double q0, double q1, double q2) {
@@ -90,19 +102,40 @@ double element_value(double q0, double q1, double q2) {
   return (q0 + q1 * T + q2 * T * T) / DEGREES_PER_RADIAN;
 }
 
+OrbitRotation orbit_rotation(double w, double node, double inclination) {
+  return {std::cos(w),           std::sin(w),    std::cos(inclination),
+          std::sin(inclination), std::cos(node), std::sin(node)};
+}
+
+void rotate_orbit_vector(const OrbitRotation& turn, double& x, double& y, double& z) {
+  // Each turn as rect_to_polar and polar_to_rect would make it: a y of
+  // exactly 0 stands a hair off the axis, and the tilt sees the plane's own
+  // z as that hair.
+  const double y0 = y == 0.0 ? POLAR_NUDGE : y;
+  const double x1 = x * turn.cos_w - y0 * turn.sin_w;
+  const double y1 = x * turn.sin_w + y0 * turn.cos_w;
+  const double y2 = y1 * turn.cos_i - POLAR_NUDGE * turn.sin_i;
+  z = y1 * turn.sin_i + POLAR_NUDGE * turn.cos_i;
+  turn_to_node(turn, x1, y2, x, y);
+}
+
+void rotate_orbit_position(const OrbitRotation& turn, double w, double inclination, double& x, double& y,
+                           double& z) {
+  // The turn within the plane and the tilt go through the polar form itself,
+  // rounding included: bodies in the plane of the ecliptic (the Earth, the
+  // Uranians) keep the hair-breadth heights it gives them, where a rotation
+  // would give two of them exactly one height and put their latitude on the
+  // nudge.
+  double p, r, x1, y1, y2;
+  rect_to_polar(x, y, p, r);
+  polar_to_rect(p + w, r, x1, y1);
+  rect_to_polar(y1, 0.0, p, r);
+  polar_to_rect(p + inclination, r, y2, z);
+  turn_to_node(turn, x1, y2, x, y);
+}
+
 void orbit_to_ecliptic(double w, double node, double inclination, double& x, double& y, double& z) {
-  double p, r;
-  // Turn by the argument of perihelion within the orbit plane.
-  rect_to_polar(x, y, p, r);
-  polar_to_rect(p + w, r, x, y);
-  // Tilt by the inclination about the line of nodes.
-  rect_to_polar(y, 0.0, p, r);
-  polar_to_rect(p + inclination, r, y, z);
-  // Turn the line of nodes to its longitude.
-  rect_to_polar(x, y, p, r);
-  p += node;
-  if (p < 0.0) p += TWO_PI;
-  polar_to_rect(p, r, x, y);
+  rotate_orbit_position(orbit_rotation(w, node, inclination), w, inclination, x, y, z);
 }
 
 void apply_perturbations(int object, double& x, double& y, double& z) {
@@ -114,7 +147,7 @@ void apply_perturbations(int object, double& x, double& y, double& z) {
     double value = block.p0 + block.p1 * T + block.p2 * T * T;
     for (int t = 0; t < block.term_count; ++t) {
       const PerturbationTerm& term = block.terms[t];
-      value += term.amplitude * std::cos((term.rate * T + term.phase) / DEGREES_PER_RADIAN);
+      value += term.amplitude * fast_cos((term.rate * T + term.phase) / DEGREES_PER_RADIAN);
     }
     switch (k) {
       case 0:
@@ -236,7 +269,7 @@ void compute_moon_and_node(double& moon_longitude, double& moon_latitude, double
   const double m = (L - D - G) / 3600.0;  // Sun's mean anomaly
   const double F = (L - N) / 3600.0;      // argument of latitude
   const double d = D / 3600.0;
-  auto s = [](double degrees) { return std::sin(degrees / DEGREES_PER_RADIAN); };
+  auto s = [](double degrees) { return fast_sin(degrees / DEGREES_PER_RADIAN); };
 
   // Terms in arc-seconds.
   const double longitude_series = 22639.6 * s(l) - 4586.4 * s(l - 2 * d) + 2369.9 * s(2 * d) +
