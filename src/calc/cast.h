@@ -23,6 +23,13 @@ void apply_display_transforms();
 // whether it did. recast_main_chart puts it back and casts it again.
 struct ChartRecord;
 double cast_chart_into(const ChartRecord& chart, int set);
+// The same for a search step that reads only longitudes, latitudes and
+// velocities: the display transforms run only when one of them changes
+// those, so the houses of the set may be left as an earlier cast placed them.
+// Without with_houses the step reads none of Fortune, the Vertex, the East
+// Point and the cusps (18..32), and the cusps are not worked out (the null
+// system stands in, unless flipped houses need the real ones).
+double cast_positions_into(const ChartRecord& chart, int set, bool with_houses);
 bool restore_main_chart();
 double recast_main_chart();
 

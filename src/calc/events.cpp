@@ -46,6 +46,12 @@ bool crosses_in_step(double d1, double d2) {
 
 }  // namespace
 
+bool has_house_points(const ObjectList& objects) {
+  for (int n = 0; n < objects.count; ++n)
+    if (objects.object[n] >= OBJECT_FORTUNE && objects.object[n] <= OBJECT_LAST_CUSP) return true;
+  return false;
+}
+
 ObjectList day_search_objects(bool progressed) {
   ObjectList list;
   for (int i = 0; i < OBJECT_COUNT; ++i) {
@@ -122,45 +128,137 @@ void find_day_events(const PositionSet& prev, const PositionSet& cur, const Obje
   }
 }
 
-void find_transits(const std::array<double, OBJECT_COUNT>& natal_longitude, const ObjectList& natal,
-                   const ObjectList& transiting, bool returns, const PositionSet& prev,
-                   const PositionSet& cur, double step, double offset, int aspect_count,
-                   std::vector<TransitEvent>& transits) {
+namespace {
+
+// Slack in degrees for the look-up of the points near a transiting body:
+// far above the rounding of the positions, far below any step's motion.
+constexpr double TARGET_MARGIN = 1.0e-6;
+
+// The full test of one transit in a step: natal point q of object i,
+// transiting body j, aspect k. Appends the transit when it is completed in
+// the step.
+void test_transit(double q, int i, int j, int k, const PositionSet& prev, const PositionSet& cur, double step,
+                  double offset, std::vector<TransitEvent>& transits) {
+  if (!aspect_allowed(i, k, j)) return;
+  const double angle = aspect_angles[k];
+  const double plus = normalize_degrees(q + angle), minus = normalize_degrees(q - angle);
+  double a = prev.longitude[j], b = cur.longitude[j];
+  // Carry the transiting body by the aspect's angle onto the natal point;
+  // the aspect is exact where the carried body passes it.
+  const bool add = arc_distance(b, plus) > arc_distance(a, minus);
+  a = normalize_degrees(add ? a + angle : a - angle);
+  b = normalize_degrees(add ? b + angle : b - angle);
+  const double d1 = into_half_circle(a - q), d2 = into_half_circle(b - q);
+  if (!(arc_distance(q, arc_midpoint(a, b)) < 90.0)) return;
+  if (!crosses_in_step(d1, d2)) return;
+  const double time = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2)) * step + offset;
+  const int sign = sign_index(normalize_degrees(add ? minus : plus)) + 1;
+  transits.push_back({j, k, i, time, sign, step_motion(prev, cur, j)});
+}
+
+// A candidate's place in the order of the search: natal objects outermost,
+// then transiting bodies, then aspects.
+int candidate_key(int natal_index, int transiting_index, int aspect) {
+  return (natal_index * BASE_OBJECT_COUNT + transiting_index) * (ASPECT_COUNT + 1) + aspect;
+}
+
+}  // namespace
+
+void plan_transit_targets(const std::array<double, OBJECT_COUNT>& natal_longitude, const ObjectList& natal,
+                          int aspect_count, TransitTargets& plan) {
+  plan.targets.clear();
   for (int n = 0; n < natal.count; ++n) {
-    const int i = natal.object[n];
-    const double q = natal_longitude[i];
-    // With returns a natal point meets only its own transiting body.
-    const int first = returns ? 0 : 0;
-    const int last = returns ? (i < BASE_OBJECT_COUNT ? 1 : 0) : transiting.count;
-    for (int m = first; m < last; ++m) {
-      const int j = returns ? i : transiting.object[m];
-      for (int k = 1; k <= aspect_count; ++k) {
-        if (!aspect_allowed(i, k, j)) continue;
-        const double angle = aspect_angles[k];
-        const double plus = normalize_degrees(q + angle), minus = normalize_degrees(q - angle);
-        double a = prev.longitude[j], b = cur.longitude[j];
-        // Carry the transiting body by the aspect's angle onto the natal
-        // point; the aspect is exact where the carried body passes it.
-        const bool add = arc_distance(b, plus) > arc_distance(a, minus);
-        a = normalize_degrees(add ? a + angle : a - angle);
-        b = normalize_degrees(add ? b + angle : b - angle);
-        const double d1 = into_half_circle(a - q), d2 = into_half_circle(b - q);
-        if (!(arc_distance(q, arc_midpoint(a, b)) < 90.0)) continue;
-        if (!crosses_in_step(d1, d2)) continue;
-        const double time = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2)) * step + offset;
-        const int sign = sign_index(normalize_degrees(add ? minus : plus)) + 1;
-        transits.push_back({j, k, i, time, sign, step_motion(prev, cur, j)});
-      }
+    const double q = natal_longitude[natal.object[n]];
+    for (int k = 1; k <= aspect_count; ++k) {
+      plan.targets.push_back({normalize_degrees(q + aspect_angles[k]), n, k});
+      plan.targets.push_back({normalize_degrees(q - aspect_angles[k]), n, k});
     }
+  }
+  std::sort(plan.targets.begin(), plan.targets.end(),
+            [](const TransitTargets::Target& a, const TransitTargets::Target& b) {
+              return a.longitude < b.longitude;
+            });
+  plan.longitudes.clear();
+  for (const TransitTargets::Target& t : plan.targets) plan.longitudes.push_back(t.longitude);
+}
+
+void find_transits(TransitTargets& plan, const std::array<double, OBJECT_COUNT>& natal_longitude,
+                   const ObjectList& natal, const ObjectList& transiting, bool returns,
+                   const PositionSet& prev, const PositionSet& cur, double step, double offset,
+                   int aspect_count, std::vector<TransitEvent>& transits) {
+  if (returns) {
+    // A natal point meets only its own transiting body.
+    for (int n = 0; n < natal.count; ++n) {
+      const int i = natal.object[n];
+      if (i >= BASE_OBJECT_COUNT) continue;
+      for (int k = 1; k <= aspect_count; ++k)
+        test_transit(natal_longitude[i], i, i, k, prev, cur, step, offset, transits);
+    }
+    return;
+  }
+  // A transiting body can complete an aspect only at a point within its
+  // step's motion of where it started.
+  std::vector<int>& candidates = plan.candidates;
+  candidates.clear();
+  const std::vector<double>& at = plan.longitudes;
+  auto take = [&](int m, double low, double high) {
+    auto first = std::lower_bound(at.begin(), at.end(), low);
+    auto last = std::upper_bound(first, at.end(), high);
+    for (auto p = first; p != last; ++p) {
+      const TransitTargets::Target& t = plan.targets[p - at.begin()];
+      candidates.push_back(candidate_key(t.natal_index, m, t.aspect));
+    }
+  };
+  for (int m = 0; m < transiting.count; ++m) {
+    const int j = transiting.object[m];
+    const double a = prev.longitude[j];
+    const double reach = arc_distance(a, cur.longitude[j]) + TARGET_MARGIN;
+    if (!(reach < 180.0)) {
+      take(m, -1.0, 361.0);
+      continue;
+    }
+    const double low = a - reach, high = a + reach;
+    if (low < 0.0) {
+      take(m, low + 360.0, 361.0);
+      take(m, -1.0, high);
+    } else if (high >= 360.0) {
+      take(m, low, 361.0);
+      take(m, -1.0, high - 360.0);
+    } else {
+      take(m, low, high);
+    }
+  }
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  for (int key : candidates) {
+    const int k = key % (ASPECT_COUNT + 1);
+    const int m = key / (ASPECT_COUNT + 1) % BASE_OBJECT_COUNT;
+    const int n = key / (ASPECT_COUNT + 1) / BASE_OBJECT_COUNT;
+    const int i = natal.object[n];
+    test_transit(natal_longitude[i], i, transiting.object[m], k, prev, cur, step, offset, transits);
   }
 }
 
+namespace {
+
+// Events less than a millionth of a minute apart count as simultaneous and
+// keep the order they were found in: two events that coincide by
+// construction (an aspect to the natal node and the opposite one to the
+// south node) would otherwise be ordered by the last bits of their rounding.
+long long time_order(double minutes) {
+  return std::isfinite(minutes) ? std::llround(minutes * 1.0e6) : 0;
+}
+
+}  // namespace
+
 void sort_day_events(std::vector<DayEvent>& events) {
-  std::stable_sort(events.begin(), events.end(),
-                   [](const DayEvent& a, const DayEvent& b) { return a.time < b.time; });
+  std::stable_sort(events.begin(), events.end(), [](const DayEvent& a, const DayEvent& b) {
+    return time_order(a.time) < time_order(b.time);
+  });
 }
 
 void sort_transits(std::vector<TransitEvent>& transits) {
-  std::stable_sort(transits.begin(), transits.end(),
-                   [](const TransitEvent& a, const TransitEvent& b) { return a.time < b.time; });
+  std::stable_sort(transits.begin(), transits.end(), [](const TransitEvent& a, const TransitEvent& b) {
+    return time_order(a.time) < time_order(b.time);
+  });
 }

@@ -52,6 +52,10 @@ struct ObjectList {
   int count = 0;
 };
 
+// Whether the list holds any of Fortune, the Vertex, the East Point and the
+// cusps, the points that need the houses of the cast.
+bool has_house_points(const ObjectList& objects);
+
 // The objects of the day search: 0..87 unless restricted or the centre;
 // Fortune, the Vertex, the East Point and the cusps (18..32) only in a
 // progressed search, where they move slowly enough to be followed.
@@ -71,17 +75,37 @@ void find_day_events(const PositionSet& prev, const PositionSet& cur, const Obje
                      double offset, bool skip_sign_changes, bool skip_stations, int aspect_count,
                      std::vector<DayEvent>& events);
 
-// Given the natal longitudes, the natal objects and the transiting bodies to
-// pair, the positions of the transiting sky at the previous and the current
-// step, the step length and offset (minutes) and the aspects 1..aspect_count;
-// appends every transit of the step. With returns, each natal point is paired
-// only with itself as a transiting body.
-void find_transits(const std::array<double, OBJECT_COUNT>& natal_longitude, const ObjectList& natal,
-                   const ObjectList& transiting, bool returns, const PositionSet& prev,
-                   const PositionSet& cur, double step, double offset, int aspect_count,
-                   std::vector<TransitEvent>& transits);
+// The natal side of a transit search, worked out once: every point at
+// which an aspect to a natal object is exact, in order round the circle, so
+// that each step looks only at the points a transiting body passes near.
+struct TransitTargets {
+  struct Target {
+    double longitude;  // degrees 0..360
+    int natal_index;   // index into the natal ObjectList
+    int aspect;        // 1..18
+  };
+  std::vector<Target> targets;     // by longitude
+  std::vector<double> longitudes;  // the same longitudes, for the look-up
+  std::vector<int> candidates;     // the pairs one step looks at
+};
 
-// Sorts events by time, earliest first; events of the same time keep the
-// order they were found in.
+// Given the natal longitudes, the natal objects and the aspects
+// 1..aspect_count; fills plan with their exact points.
+void plan_transit_targets(const std::array<double, OBJECT_COUNT>& natal_longitude, const ObjectList& natal,
+                          int aspect_count, TransitTargets& plan);
+
+// Given the plan, the natal longitudes and objects, the transiting bodies,
+// the positions of the transiting sky at the previous and the current step,
+// the step length and offset (minutes) and the aspects 1..aspect_count;
+// appends every transit of the step in the order natal objects, transiting
+// bodies, aspects. With returns each natal point is paired only with itself
+// as a transiting body (the plan is then not read).
+void find_transits(TransitTargets& plan, const std::array<double, OBJECT_COUNT>& natal_longitude,
+                   const ObjectList& natal, const ObjectList& transiting, bool returns,
+                   const PositionSet& prev, const PositionSet& cur, double step, double offset,
+                   int aspect_count, std::vector<TransitEvent>& transits);
+
+// Sorts events by time, earliest first; events of the same time (to a
+// millionth of a minute) keep the order they were found in.
 void sort_day_events(std::vector<DayEvent>& events);
 void sort_transits(std::vector<TransitEvent>& transits);

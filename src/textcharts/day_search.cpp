@@ -63,14 +63,15 @@ int search_one_day(int month, int day, int year, bool progressed, int divisions,
   chart.month = month;
   chart.day = day;
   chart.year = year;
-  const double step = MINUTES_PER_DAY / divisions;
+  const double step = 24.0 / divisions * 60.0;
+  const bool with_houses = has_house_points(objects);
   auto cast_step = [&](int n) {
     if (progressed) {
       progression_jd = chart_julian_day(month, day + n, year, 0.0, main.daylight, main.zone);
-      cast_chart_into(main, SET_SECOND);
+      cast_positions_into(main, SET_SECOND, with_houses);
     } else {
       chart.time = decimal_to_hm(n * 24.0 / divisions);
-      cast_chart_into(chart, SET_SECOND);
+      cast_positions_into(chart, SET_SECOND, with_houses);
     }
   };
 

@@ -35,10 +35,11 @@ void exchange_restrictions() {
   for (int i = 0; i <= LAST_TRANSITING; ++i) std::swap(object_restricted[i], transit_restricted[i]);
 }
 
-// Casts the sky of one step into SET_SECOND.
-void cast_transit_step(const ChartRecord& chart) {
+// Casts the sky of one step into SET_SECOND; with_houses when a transiting
+// point needs the houses.
+void cast_transit_step(const ChartRecord& chart, bool with_houses) {
   exchange_restrictions();
-  cast_chart_into(chart, SET_SECOND);
+  cast_positions_into(chart, SET_SECOND, with_houses);
   exchange_restrictions();
 }
 
@@ -117,6 +118,10 @@ void search_transits(bool progressed) {
     }
   }
 
+  // Returns pair each natal point with itself, whatever may transit.
+  const bool with_houses = has_house_points(return_search ? natal_objects : transiting);
+  TransitTargets plan;
+  plan_transit_targets(natal.longitude, natal_objects, aspects, plan);
   settings.progress = progressed;
   std::vector<TransitEvent> transits;
   long long total = 0;
@@ -133,22 +138,23 @@ void search_transits(bool progressed) {
         day_number_to_date(first_day + static_cast<int>(t) - 1, m, d, yr);
         if (progressed) {
           progression_jd = chart_julian_day(m, d, yr, 0.0, search.daylight, search.zone);
-          cast_transit_step(main);
+          cast_transit_step(main, with_houses);
           return;
         }
         chart.month = m;
         chart.day = d;
         chart.year = yr;
         chart.time = decimal_to_hm((t - std::floor(t)) * 24.0);
-        cast_transit_step(chart);
+        cast_transit_step(chart, with_houses);
       };
       cast_at(1.0);
       for (int n = 1; n <= divisions; ++n) {
         transits.clear();
         position_sets[SET_FIRST] = position_sets[SET_SECOND];
         cast_at(minutes / 1440.0 * n / divisions + 1.0);
-        find_transits(natal.longitude, natal_objects, transiting, return_search, position_sets[SET_FIRST],
-                      position_sets[SET_SECOND], step, (n - 1) * step, aspects, transits);
+        find_transits(plan, natal.longitude, natal_objects, transiting, return_search,
+                      position_sets[SET_FIRST], position_sets[SET_SECOND], step, (n - 1) * step, aspects,
+                      transits);
         sort_transits(transits);
         for (const TransitEvent& transit : transits) print_transit(transit, first_day, natal, progressed);
         total += static_cast<long long>(transits.size());
@@ -191,7 +197,7 @@ void print_transit_influences(bool progressed) {
         chart_julian_day(search.month, search.day, search.year, main.time, main.daylight, main.zone);
     chart = main;
   }
-  cast_chart_into(chart, SET_SECOND);
+  cast_positions_into(chart, SET_SECOND, true);
   object_restricted = restricted;
 
   // With the natal bodies held still, a negative orb means the transiting
