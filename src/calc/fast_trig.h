@@ -22,7 +22,7 @@ constexpr double LARGEST_REDUCED = 1.0e5;
 constexpr double ROUNDING_SHIFT = 6755399441055744.0;
 
 // Kernels on -pi/4..pi/4.
-inline double sine_kernel(double x) {
+[[gnu::always_inline]] inline double sine_kernel(double x) {
   const double z = x * x;
   const double r = 8.33333333332248946124e-03 +
                    z * (-1.98412698298579493134e-04 +
@@ -30,7 +30,7 @@ inline double sine_kernel(double x) {
                              z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)));
   return x + z * x * (-1.66666666666666324348e-01 + z * r);
 }
-inline double cosine_kernel(double x) {
+[[gnu::always_inline]] inline double cosine_kernel(double x) {
   const double z = x * x;
   const double r = z * (4.16666666666666019037e-02 +
                         z * (-1.38888888888741095749e-03 +
@@ -43,7 +43,7 @@ inline double cosine_kernel(double x) {
 }
 
 // Given x, returns the quarter turn q (0..3) and the rest y, x = q pi/2 + y.
-inline double reduce(double x, int& quarter) {
+[[gnu::always_inline]] inline double reduce(double x, int& quarter) {
   const double n = (x * INVERSE_HALF_PI + ROUNDING_SHIFT) - ROUNDING_SHIFT;
   quarter = static_cast<int>(static_cast<long long>(n) & 3);
   return ((x - n * HALF_PI_1) - n * HALF_PI_2) - n * HALF_PI_3;
@@ -52,7 +52,7 @@ inline double reduce(double x, int& quarter) {
 }  // namespace fast_trig_detail
 
 // Given x in radians; returns sin x.
-inline double fast_sin(double x) {
+[[gnu::always_inline]] inline double fast_sin(double x) {
   using namespace fast_trig_detail;
   if (!(std::fabs(x) < LARGEST_REDUCED)) return std::sin(x);
   int quarter;
@@ -70,7 +70,7 @@ inline double fast_sin(double x) {
 }
 
 // Given x in radians; returns cos x.
-inline double fast_cos(double x) {
+[[gnu::always_inline]] inline double fast_cos(double x) {
   using namespace fast_trig_detail;
   if (!(std::fabs(x) < LARGEST_REDUCED)) return std::cos(x);
   int quarter;

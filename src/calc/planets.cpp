@@ -38,24 +38,27 @@ double finite_or_zero(double x) {
 }
 
 // The orbit-plane position and velocity of one body, turned into the ecliptic.
-void compute_orbit(int object, double& x, double& y, double& z, double& vx, double& vy) {
+// The mean anomaly (radians 0..2pi) and the eccentricity of one body.
+void mean_anomaly_and_eccentricity(int object, double& mean_anomaly, double& e) {
   const OrbitalElementRecord& q = orbital_elements[orbital_element_record(object)];
   const double T = julian_centuries;
-  const double mean_anomaly = normalize_radians(element_value(q[ELEMENT_M0], q[ELEMENT_M1], q[ELEMENT_M2]));
-  double e = q[ELEMENT_E0] + q[ELEMENT_E1] * T + q[ELEMENT_E2] * T * T;
+  mean_anomaly = normalize_radians(element_value(q[ELEMENT_M0], q[ELEMENT_M1], q[ELEMENT_M2]));
+  e = q[ELEMENT_E0] + q[ELEMENT_E1] * T + q[ELEMENT_E2] * T * T;
   if (e > MAX_ECCENTRICITY) e = MAX_ECCENTRICITY;
   if (e < -MAX_ECCENTRICITY) e = -MAX_ECCENTRICITY;
-  const double a = q[ELEMENT_A];
+}
 
-  // Kepler's equation by fixed-point iteration, always five rounds.
-  double E = mean_anomaly;
-  for (int round = 0; round < 5; ++round) E = mean_anomaly + e * fast_sin(E);
+// Given a body's eccentricity and its eccentric anomaly E (radians), the
+// position and velocity of its orbit turned into the ecliptic.
+void compute_orbit(int object, double e, double E, double& x, double& y, double& z, double& vx, double& vy) {
+  const OrbitalElementRecord& q = orbital_elements[orbital_element_record(object)];
+  const double a = q[ELEMENT_A];
   const double sin_e = fast_sin(E), cos_e = fast_cos(E);
 
   // Rate of the eccentric anomaly, radians per day. A semi-major axis of 0
   // (only from a hand-edited record) gives a body at rest, not a division
   // by zero.
-  const double rate_divisor = std::pow(std::fabs(a), 1.5) * (1.0 - e * cos_e);
+  const double rate_divisor = std::fabs(a) * std::sqrt(std::fabs(a)) * (1.0 - e * cos_e);
   const double n = rate_divisor > 0.0 ? GAUSS_CONSTANT / rate_divisor : 0.0;
   const double w = element_value(q[ELEMENT_W0], q[ELEMENT_W1], q[ELEMENT_W2]);
   const double node = element_value(q[ELEMENT_N0], q[ELEMENT_N1], q[ELEMENT_N2]);
@@ -186,17 +189,38 @@ void compute_planets() {
   // body not computed now) is carried into this one.
   for (int i = 0; i < BASE_OBJECT_COUNT; ++i) space_x[i] = space_y[i] = space_z[i] = 0.0;
 
+  // The bodies from orbital elements, and Kepler's equation for them by
+  // fixed-point iteration, always five rounds, all bodies side by side.
+  std::array<int, BASE_OBJECT_COUNT> body{};
+  std::array<double, BASE_OBJECT_COUNT> mean_anomaly{}, eccentricity{}, anomaly{};
+  int bodies = 0;
   for (int i = 1; i < BASE_OBJECT_COUNT; ++i) {
     if (!from_elements(i, uranians)) continue;
     if (i > 1 && object_restricted[i]) continue;
+    body[bodies] = i;
+    mean_anomaly_and_eccentricity(i, mean_anomaly[bodies], eccentricity[bodies]);
+    anomaly[bodies] = mean_anomaly[bodies];
+    ++bodies;
+  }
+  for (int round = 0; round < 5; ++round) {
+    for (int b = 0; b < bodies; ++b) anomaly[b] = mean_anomaly[b] + eccentricity[b] * fast_sin(anomaly[b]);
+  }
+
+  const int centre = settings.center_object;
+  // Seen from another centre than the Sun, every body but the centre is
+  // placed again below: its heliocentric longitude would only be replaced.
+  const bool placed_again = centre != 1 && centre >= 0 && centre < BASE_OBJECT_COUNT;
+  for (int b = 0; b < bodies; ++b) {
+    const int i = body[b];
     double x, y, z;
-    compute_orbit(i, x, y, z, vx[i], vy[i]);
+    compute_orbit(i, eccentricity[b], anomaly[b], x, y, z, vx[i], vy[i]);
     apply_perturbations(i, x, y, z);
     set.velocity[i] = longitude_rate(x, y, vx[i], vy[i]);
     space_x[i] = x;
     space_y[i] = y;
     space_z[i] = z;
-    rect_to_ecliptic(i, 0.0);
+    // Object 1 here is the Earth, whose heliocentric place is kept below.
+    if (i == 1 || !placed_again || i == centre) rect_to_ecliptic(i, 0.0);
   }
 
   // What was computed for object 1 is the Earth's heliocentric orbit; the
@@ -213,7 +237,6 @@ void compute_planets() {
   set.longitude[1] = set.latitude[1] = 0.0;
   vx[1] = vy[1] = 0.0;
 
-  const int centre = settings.center_object;
   if (centre == 1) {
     if (settings.listing_relative_speed) {
       for (int i = 0; i < BASE_OBJECT_COUNT; ++i) set.velocity[i] = PI / 180.0;
