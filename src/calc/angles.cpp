@@ -1,6 +1,8 @@
 #include "calc/angles.h"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -50,7 +52,28 @@ double normalize_radians(double x) {
     if (x < 0.0) x += TWO_PI;
     return x < TWO_PI ? x : 0.0;
   }
-  while (x >= TWO_PI) x -= TWO_PI;
+  while (x >= TWO_PI) {
+    // Within one binade from 128 up, every subtraction of 2pi takes away
+    // the same rounded amount (2pi has no tie there), so a run of them that
+    // stays in the binade is made at once, to the same last bit. Elsewhere,
+    // and across the bottom of a binade, one subtraction at a time.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    if (exponent >= 7) {
+      const double bottom = std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
+      const double next = x - TWO_PI;
+      if (next >= bottom) {
+        const double step = x - next;
+        double count = static_cast<double>(static_cast<long long>((x - bottom) / step));
+        if (x - count * step < bottom) count -= 1.0;
+        if (count >= 1.0) {
+          x -= count * step;
+          continue;
+        }
+      }
+    }
+    x -= TWO_PI;
+  }
   while (x < 0.0) x += TWO_PI;
   return x;
 }
