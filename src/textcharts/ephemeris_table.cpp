@@ -73,8 +73,20 @@ void add_entry(RowText& row, int object, const PositionSet& set) {
     // Whole degrees and minutes cut, not rounded, whatever the position mode.
     const int whole = static_cast<int>(longitude);
     const int sign = whole / 30 + 1;
-    std::snprintf(cell, sizeof cell, "%2d%s%02d", whole - 30 * (sign - 1), sign_abbrevs[sign],
-                  static_cast<int>((longitude - std::floor(longitude)) * 60.0));
+    const int degree = whole - 30 * (sign - 1);
+    const int minute = static_cast<int>((longitude - std::floor(longitude)) * 60.0);
+    if (sign >= 1 && sign <= 12 && degree >= 0 && minute >= 0 && minute <= 59) {
+      // "%2d%s%02d" written out: the table's hot loop formats some 60,000 of these.
+      cell[0] = degree >= 10 ? static_cast<char>('0' + degree / 10) : ' ';
+      cell[1] = static_cast<char>('0' + degree % 10);
+      cell[2] = sign_abbrevs[sign][0];
+      cell[3] = sign_abbrevs[sign][1];
+      cell[4] = static_cast<char>('0' + minute / 10);
+      cell[5] = static_cast<char>('0' + minute % 10);
+      cell[6] = '\0';
+    } else {
+      std::snprintf(cell, sizeof cell, "%2d%s%02d", degree, sign_abbrevs[wrap_house(sign)], minute);
+    }
     row.add(cell);
   }
   row.add(set.velocity[object] < 0.0 ? "." : " ");
