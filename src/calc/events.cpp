@@ -239,6 +239,20 @@ void find_transits(TransitTargets& plan, const std::array<double, OBJECT_COUNT>&
   }
 }
 
+void event_moment(int month, int day, int year, double minutes, int& out_month, int& out_day, int& out_year,
+                  int& minute_of_day) {
+  long long whole =
+      std::isfinite(minutes) && minutes > 0.0 ? static_cast<long long>(std::min(minutes, 1.0e12)) : 0;
+  const long long days = whole / 1440;
+  out_month = month;
+  out_day = day;
+  out_year = year;
+  if (days > 0)
+    day_number_to_date(day_number(month, day, year) + static_cast<double>(days), out_month, out_day,
+                       out_year);
+  minute_of_day = static_cast<int>(whole - 1440 * days);
+}
+
 namespace {
 
 // Events less than a millionth of a minute apart count as simultaneous and

@@ -105,6 +105,13 @@ void find_transits(TransitTargets& plan, const std::array<double, OBJECT_COUNT>&
                    const PositionSet& prev, const PositionSet& cur, double step, double offset,
                    int aspect_count, std::vector<TransitEvent>& transits);
 
+// Given the date a search counts from and a moment in minutes after its
+// midnight (0 or more); returns the date and the whole minute of the day the
+// moment falls in: 1440 minutes after the 31st of a month is 0:00 on the 1st
+// of the next, and the ten days of October 1582 that never were are passed by.
+void event_moment(int month, int day, int year, double minutes, int& out_month, int& out_day, int& out_year,
+                  int& minute_of_day);
+
 // Sorts events by time, earliest first; events of the same time (to a
 // millionth of a minute) keep the order they were found in.
 void sort_day_events(std::vector<DayEvent>& events);

@@ -17,20 +17,15 @@
 
 namespace {
 
-constexpr double MINUTES_PER_DAY = 1440.0;
-
 // Given an event of the day searched; prints its line: weekday, date and
 // clock time of the moment (an event at the day's last instant falls on the
 // next day), then the aspect line and the tag.
-void print_day_event(const DayEvent& event, int month, int day, int year, bool progressed) {
-  double time = event.time;
-  int minutes = static_cast<int>(time);
-  if (minutes >= MINUTES_PER_DAY) {
-    const int days = minutes / 1440;
-    day_number_to_date(day_number(month, day, year) + days, month, day, year);
-    minutes -= 1440 * days;
-    time -= 1440.0 * days;
-  }
+void print_day_event(const DayEvent& event, int search_month, int search_day, int search_year,
+                     bool progressed) {
+  int month, day, year, minutes;
+  event_moment(search_month, search_day, search_year, event.time, month, day, year, minutes);
+  // The moment in minutes after the midnight of the day it falls in.
+  const double time = minutes + (event.time > 0.0 ? event.time - std::floor(event.time) : 0.0);
   const int hour = minutes / 60, minute = minutes - 60 * hour;
 
   const ChartRecord& main = chart_slots[SLOT_MAIN];

@@ -50,13 +50,11 @@ struct NatalChart {
 };
 
 // Prints one transit of the month that starts on day number first_day.
-void print_transit(const TransitEvent& transit, int first_day, const NatalChart& natal, bool progressed) {
-  const int minutes = static_cast<int>(transit.time);
-  const int days = minutes / 1440;
-  const int within = minutes - 1440 * days;
-  int month, day, year;
+void print_transit(const TransitEvent& transit, int search_month, int search_year, const NatalChart& natal,
+                   bool progressed) {
+  int month, day, year, within;
   // The month's last instant is the first of the next month.
-  day_number_to_date(first_day + days, month, day, year);
+  event_moment(search_month, 1, search_year, transit.time, month, day, year, within);
 
   const ChartRecord& search = chart_slots[SLOT_SEARCH];
   ChartRecord& event_chart = chart_slots[SLOT_EVENT];
@@ -156,7 +154,7 @@ void search_transits(bool progressed) {
                       position_sets[SET_FIRST], position_sets[SET_SECOND], step, (n - 1) * step, aspects,
                       transits);
         sort_transits(transits);
-        for (const TransitEvent& transit : transits) print_transit(transit, first_day, natal, progressed);
+        for (const TransitEvent& transit : transits) print_transit(transit, month, year, natal, progressed);
         total += static_cast<long long>(transits.size());
       }
     }
