@@ -79,8 +79,11 @@ void find_day_events(const PositionSet& prev, const PositionSet& cur, const Obje
 
     if (!skip_sign_changes && sp != sc) {
       // Moving forwards the object enters the sign it is in now; moving
-      // backwards it leaves the one it was in through that sign's start.
-      double boundary = 30.0 * (prev.velocity[i] >= 0.0 ? sc : sp);
+      // backwards it leaves the one it was in through that sign's start. The
+      // way it moved in the step decides, not its velocity: near a station,
+      // or with a solar arc added, the two can differ, and the cusp on the
+      // other side would lie outside the step.
+      const double boundary = 30.0 * (arc_difference(p, c) >= 0.0 ? sc : sp);
       double time = arc_distance(p, boundary) / arc_distance(p, c) * step + offset;
       events.push_back({i, EVENT_SIGN_CHANGE, sc + 1, time, sp + 1, sp + 1, motion, 0});
     }

@@ -62,6 +62,9 @@ TEST_F(EventsTest, SignChangesAreTimedAtTheCuspTheObjectCrosses) {
       {31.0, 29.5, -0.2, 1, 2, 80.0},  // backwards out of Taurus through its start
       {359.0, 2.0, 0.2, 1, 12, 40.0},  // across 0 Aries
       {28.5, 30.0, 0.2, 2, 1, 120.0},  // reaching the cusp at the step's end
+      // Retrograde by its velocity, yet carried forwards (a solar arc): the
+      // cusp it crossed counts, not the one behind it.
+      {29.9, 30.1, -0.001, 2, 1, 60.0},
   };
   for (const Case& c : cases) {
     move(OBJECT_MOON, c.from, c.to, c.velocity, c.velocity);
