@@ -269,13 +269,12 @@ long long time_order(double minutes) {
 }  // namespace
 
 void sort_day_events(std::vector<DayEvent>& events) {
-  std::stable_sort(events.begin(), events.end(), [](const DayEvent& a, const DayEvent& b) {
-    return time_order(a.time) < time_order(b.time);
-  });
+  insertion_sort(
+      events, [](const DayEvent& a, const DayEvent& b) { return time_order(a.time) < time_order(b.time); });
 }
 
 void sort_transits(std::vector<TransitEvent>& transits) {
-  std::stable_sort(transits.begin(), transits.end(), [](const TransitEvent& a, const TransitEvent& b) {
+  insertion_sort(transits, [](const TransitEvent& a, const TransitEvent& b) {
     return time_order(a.time) < time_order(b.time);
   });
 }

@@ -206,8 +206,7 @@ void print_day_influences() {
       list.push_back({i, j, k, value, power});
     }
   }
-  std::stable_sort(list.begin(), list.end(),
-                   [](const Influence& a, const Influence& b) { return a.power > b.power; });
+  insertion_sort(list, [](const Influence& a, const Influence& b) { return a.power > b.power; });
 
   const PositionSet& set = position_sets[SET_CURRENT];
   auto sign_of_object = [&](int x) { return static_cast<int>(set.longitude[x]) / 30 + 1; };

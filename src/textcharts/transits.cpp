@@ -228,8 +228,8 @@ void print_transit_influences(bool progressed) {
         list.push_back({i, j, k, value, power});
       }
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TransitInfluence& a, const TransitInfluence& b) { return a.power > b.power; });
+    insertion_sort(list,
+                   [](const TransitInfluence& a, const TransitInfluence& b) { return a.power > b.power; });
   }
 
   const PositionSet& sky = position_sets[SET_SECOND];
