@@ -7,12 +7,18 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "io/console.h"
+#include "textcharts/angle_lines.h"
 #include "textcharts/aspect_lists.h"
 #include "textcharts/calendar.h"
+#include "textcharts/comparison.h"
 #include "textcharts/day_search.h"
 #include "textcharts/ephemeris_table.h"
 #include "textcharts/grid.h"
+#include "textcharts/header.h"
+#include "textcharts/horizon.h"
 #include "textcharts/listing.h"
+#include "textcharts/rise_set.h"
+#include "textcharts/sectors.h"
 #include "textcharts/transits.h"
 #include "textcharts/wheel.h"
 
@@ -37,20 +43,18 @@ bool build_full_grid(bool& was_ignoring) {
 }  // namespace
 
 void print_text_charts(bool progressed) {
-  (void)progressed;  // handed on to the day and transit searches
   // True while the grid in memory is the one the aspect and midpoint lists
   // expect (computed with "ignore minor cusp aspects" as the user set it).
   bool grid_current = false;
   bool shown = false;
 
   if (settings.show_listing) {
-    if (settings.relationship == RELATION_DIFFERENCE) {
-      // The date difference display comes with the comparison displays.
-    } else {
-      separate_display();
+    separate_display();
+    if (settings.relationship >= RELATION_DIFFERENCE)
+      print_date_difference();
+    else
       print_listing();
-      text_printed = shown = true;
-    }
+    text_printed = shown = true;
   }
 
   if (settings.show_wheel) {
@@ -73,7 +77,15 @@ void print_text_charts(bool progressed) {
       }
       text_printed = shown = true;
     } else {
-      // The comparison grid of two charts comes with the comparison displays.
+      separate_display();
+      // The comparison grid, too, shows every cusp aspect.
+      const bool was_ignoring = settings.ignore_minor_cusp_aspects;
+      settings.ignore_minor_cusp_aspects = false;
+      const bool built = build_comparison_grid(settings.grid_configurations);
+      settings.ignore_minor_cusp_aspects = was_ignoring;
+      if (!built) return;
+      print_comparison_grid();
+      text_printed = shown = true;
     }
   }
 
@@ -87,7 +99,10 @@ void print_text_charts(bool progressed) {
       print_aspect_list();
       text_printed = shown = true;
     } else {
-      // The comparison aspect list comes with the comparison displays.
+      separate_display();
+      if (!build_comparison_grid(false)) return;
+      print_comparison_aspects();
+      text_printed = shown = true;
     }
   }
 
@@ -98,8 +113,43 @@ void print_text_charts(bool progressed) {
       print_midpoint_list();
       text_printed = shown = true;
     } else {
-      // The comparison midpoint list comes with the comparison displays.
+      separate_display();
+      if (!build_comparison_grid(true)) return;
+      print_comparison_midpoints();
+      text_printed = shown = true;
     }
+  }
+
+  if (settings.show_horizon) {
+    separate_display();
+    if (settings.rise_set_search)
+      search_risings();
+    else
+      print_horizon();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_space) {
+    separate_display();
+    print_space();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_sectors) {
+    // First in the output, the sectors bring the chart header of their own.
+    if (text_printed)
+      separate_display();
+    else
+      print_chart_header();
+    print_sectors();
+    text_printed = shown = true;
+  }
+
+  // (The influences, "_j", come between the sectors and the angle lines.)
+  if (settings.show_angle_lines) {
+    separate_display();
+    print_angle_lines();
+    text_printed = shown = true;
   }
 
   // Later displays take their places here, in this order, each after

@@ -30,6 +30,19 @@ class SavedChartState {
     ::show_seconds = show_seconds_;
     ::ramc = ramc_;
     ::julian_centuries = julian_centuries_;
+    ::zodiac_offset = zodiac_offset_;
+    ::midheaven = midheaven_;
+    ::ascendant = ascendant_;
+    ::obliquity = obliquity_;
+    ::space_x = space_x_;
+    ::space_y = space_y_;
+    ::space_z = space_z_;
+    ::star_order = star_order_;
+    ::sector_plus_zones = sector_plus_zones_;
+    ::rise_set_restricted = rise_set_restricted_;
+    ::kept_positions = kept_positions_;
+    ::chart_day_number = chart_day_number_;
+    ::progression_jd = progression_jd_;
   }
 
  private:
@@ -47,6 +60,19 @@ class SavedChartState {
   bool show_seconds_ = ::show_seconds;
   double ramc_ = ::ramc;
   double julian_centuries_ = ::julian_centuries;
+  double zodiac_offset_ = ::zodiac_offset;
+  double midheaven_ = ::midheaven;
+  double ascendant_ = ::ascendant;
+  double obliquity_ = ::obliquity;
+  decltype(::space_x) space_x_ = ::space_x;
+  decltype(::space_y) space_y_ = ::space_y;
+  decltype(::space_z) space_z_ = ::space_z;
+  decltype(::star_order) star_order_ = ::star_order;
+  decltype(::sector_plus_zones) sector_plus_zones_ = ::sector_plus_zones;
+  decltype(::rise_set_restricted) rise_set_restricted_ = ::rise_set_restricted;
+  decltype(::kept_positions) kept_positions_ = ::kept_positions;
+  double chart_day_number_ = ::chart_day_number;
+  double progression_jd_ = ::progression_jd;
 };
 
 }  // namespace testsupport
