@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/fast_trig.h"
 #include "data/tables.h"
 
 namespace {
@@ -114,7 +115,7 @@ double arc_midpoint(double a, double b) {
 double angle_of_vector(double x, double y) {
   double r;
   if (x != 0.0 && y != 0.0)
-    r = std::atan(y / x);
+    r = fast_atan(y / x);
   else if (x == 0.0)
     r = y < 0.0 ? -HALF_PI : HALF_PI;
   else
@@ -127,8 +128,10 @@ double angle_of_vector(double x, double y) {
 void polar_to_rect(double angle, double radius, double& x, double& y) {
   // An exact zero angle is nudged off the axis, as the whole program does.
   if (angle == 0.0) angle = POLAR_NUDGE;
-  x = radius * std::cos(angle);
-  y = radius * std::sin(angle);
+  double sine, cosine;
+  fast_sincos(angle, sine, cosine);
+  x = radius * cosine;
+  y = radius * sine;
 }
 
 void rect_to_polar(double x, double y, double& angle, double& radius) {

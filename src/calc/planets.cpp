@@ -106,8 +106,11 @@ double element_value(double q0, double q1, double q2) {
 }
 
 OrbitRotation orbit_rotation(double w, double node, double inclination) {
-  return {std::cos(w),           std::sin(w),    std::cos(inclination),
-          std::sin(inclination), std::cos(node), std::sin(node)};
+  OrbitRotation turn;
+  fast_sincos(w, turn.sin_w, turn.cos_w);
+  fast_sincos(inclination, turn.sin_i, turn.cos_i);
+  fast_sincos(node, turn.sin_n, turn.cos_n);
+  return turn;
 }
 
 void rotate_orbit_vector(const OrbitRotation& turn, double& x, double& y, double& z) {
