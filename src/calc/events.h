@@ -20,6 +20,10 @@
 #include "data/charts.h"
 #include "data/tables.h"
 
+// The searches stop at this many years either side of year 0: beyond them a
+// month's day numbers no longer fit the calendar's arithmetic.
+inline constexpr int SEARCH_YEAR_LIMIT = 5000000;
+
 // Aspect codes of a day event besides the aspects 1..18.
 inline constexpr int EVENT_SIGN_CHANGE = -1;  // object1 enters the sign object2
 inline constexpr int EVENT_STATION = -2;      // object1 turns: object2 1 retrograde, 0 direct

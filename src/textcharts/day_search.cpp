@@ -95,8 +95,10 @@ void search_day_events(bool progressed) {
   const bool year_mode = settings.search_span && search.month == 0;
   const int divisions = year_mode || progressed ? 1 : settings.day_search_steps;
   const int first_year = progressed ? search.year : main.year;
-  const long long last_year =
-      year_mode ? first_year + static_cast<long long>(settings.search_years) - 1 : first_year;
+  // A count of years past the calendar's end stops at the last year a date holds.
+  const long long last_year = std::min<long long>(
+      year_mode ? first_year + static_cast<long long>(settings.search_years) - 1 : first_year,
+      SEARCH_YEAR_LIMIT);
   // A month search covers the searched month of a progression, otherwise
   // the main chart's month; a year search every month of each year.
   const int single_month = progressed ? search.month : main.month;

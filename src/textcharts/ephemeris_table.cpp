@@ -1,5 +1,6 @@
 #include "textcharts/ephemeris_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -7,6 +8,7 @@
 #include "calc/angles.h"
 #include "calc/cast.h"
 #include "calc/daily_positions.h"
+#include "calc/events.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -113,7 +115,8 @@ void print_ephemeris() {
   const ChartRecord& main = chart_slots[SLOT_MAIN];
   const ObjectList objects = ephemeris_objects();
   if (settings.search_years > 0) {
-    const long long last_year = main.year + static_cast<long long>(settings.search_years) - 1;
+    const long long last_year =
+        std::min<long long>(main.year + static_cast<long long>(settings.search_years) - 1, SEARCH_YEAR_LIMIT);
     for (long long y = main.year; y <= last_year; ++y) {
       for (int month = 1; month <= 12; ++month) {
         if (y > main.year || month > 1) print_text("\n");

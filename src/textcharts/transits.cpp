@@ -115,6 +115,9 @@ void search_transits(bool progressed) {
       first_year = first_year + count + 1;
     }
   }
+  // Years past the calendar's ends stop at the last a date holds.
+  first_year = std::max<long long>(first_year, -SEARCH_YEAR_LIMIT);
+  last_year = std::min<long long>(last_year, SEARCH_YEAR_LIMIT);
 
   // Returns pair each natal point with itself, whatever may transit.
   const bool with_houses = has_house_points(return_search ? natal_objects : transiting);

@@ -122,6 +122,8 @@ TEST(SearchesProgram, LeaveTheMainChartAsTheActionCastIt) {
 
 TEST(SearchesProgram, SearchesThatFindNothingSaySo) {
   EXPECT_EQ(run_zodivane(with_unpaged_sample_chart({"-tY", "1990", "0"})).out, "No transits found.\n");
+  // A year past the calendar's arithmetic is not searched.
+  EXPECT_EQ(run_zodivane(with_unpaged_sample_chart({"-ty", "2147483647"})).out, "No transits found.\n");
   // Only the Sun, which makes no aspect to itself and changes no sign today.
   const RunResult day = run_zodivane(with_unpaged_sample_chart({"-R0", "Sun", "-d"}));
   EXPECT_EQ(day.out, "No transit events found.\n");
