@@ -127,11 +127,15 @@ void rotate_orbit_vector(const OrbitRotation& turn, double& x, double& y, double
 
 void rotate_orbit_position(const OrbitRotation& turn, double w, double inclination, double& x, double& y,
                            double& z) {
-  // The turn within the plane and the tilt go through the polar form itself,
-  // rounding included: bodies in the plane of the ecliptic (the Earth, the
-  // Uranians) keep the hair-breadth heights it gives them, where a rotation
-  // would give two of them exactly one height and put their latitude on the
-  // nudge.
+  if (inclination != 0.0) {
+    rotate_orbit_vector(turn, x, y, z);
+    return;
+  }
+  // A body in the plane of the ecliptic (the Earth, the Uranians) is turned
+  // through the polar form itself, rounding included: it keeps the
+  // hair-breadth height the polar turn gives it, where a rotation would give
+  // every such body exactly one height and put their latitudes seen from
+  // each other on the nudge.
   double p, r, x1, y1, y2;
   rect_to_polar(x, y, p, r);
   polar_to_rect(p + w, r, x1, y1);
@@ -267,8 +271,10 @@ void compute_planets() {
     // the light time in days times its daily motion in degrees.
     double correction = 0.0;
     if (centre == 0) {
-      correction =
-          std::sqrt(x * x + y * y + z * z) * LIGHT_DAYS_PER_AU * set.velocity[i] * DEGREES_PER_RADIAN;
+      // A body beyond any distance a double holds (only from a hand-edited
+      // orbit) has no light time to speak of.
+      correction = finite_or_zero(std::sqrt(x * x + y * y + z * z) * LIGHT_DAYS_PER_AU * set.velocity[i] *
+                                  DEGREES_PER_RADIAN);
     }
     rect_to_ecliptic(i, correction);
     if (settings.listing_relative_speed) {
