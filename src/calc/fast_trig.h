@@ -132,22 +132,17 @@ inline double fast_atan(double x) {
   return x < 0.0 ? -r : r;
 }
 
-// Given x in radians; returns sin x.
+// Given x in radians; returns sin x. Both kernels are evaluated and the
+// quarter picks between them, which costs less than a mispredicted branch
+// in the iterations that call it.
 [[gnu::always_inline]] inline double fast_sin(double x) {
   using namespace fast_trig_detail;
   if (!(std::fabs(x) < LARGEST_REDUCED)) return std::sin(x);
   int quarter;
   const double y = reduce(x, quarter);
-  switch (quarter) {
-    case 0:
-      return sine_kernel(y);
-    case 1:
-      return cosine_kernel(y);
-    case 2:
-      return -sine_kernel(y);
-    default:
-      return -cosine_kernel(y);
-  }
+  const double s = sine_kernel(y), c = cosine_kernel(y);
+  const double v = (quarter & 1) != 0 ? c : s;
+  return (quarter & 2) != 0 ? -v : v;
 }
 
 // Given x in radians; returns cos x.
@@ -156,14 +151,7 @@ inline double fast_atan(double x) {
   if (!(std::fabs(x) < LARGEST_REDUCED)) return std::cos(x);
   int quarter;
   const double y = reduce(x, quarter);
-  switch (quarter) {
-    case 0:
-      return cosine_kernel(y);
-    case 1:
-      return -sine_kernel(y);
-    case 2:
-      return -cosine_kernel(y);
-    default:
-      return sine_kernel(y);
-  }
+  const double s = sine_kernel(y), c = cosine_kernel(y);
+  const double v = (quarter & 1) != 0 ? s : c;
+  return ((quarter + 1) & 2) != 0 ? -v : v;
 }
