@@ -56,6 +56,8 @@ void print_day_cell(int day, int column, bool is_chart_day, char end) {
 void print_calendar_month() {
   const ChartRecord& chart = chart_slots[SLOT_MAIN];
   const int month = chart.month, year = chart.year;
+  // A chart given by its positions alone has no month to show.
+  if (month < 1 || month > 12) return;
   set_text_color(15);
   int indent;
   print_month_title(month, year, indent);

@@ -111,7 +111,8 @@ void search_day_events(bool progressed) {
     const int year = static_cast<int>(y);
     const int first_month = year_mode ? 1 : single_month;
     const int last_month = year_mode ? 12 : single_month;
-    for (int month = first_month; month <= last_month; ++month) {
+    // (A chart given by its positions alone has no month to search.)
+    for (int month = std::max(first_month, 1); month <= std::min(last_month, 12); ++month) {
       if (!settings.search_span) {
         total += search_one_day(month, main.day, year, progressed, divisions, objects, events);
         continue;

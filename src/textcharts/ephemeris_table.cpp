@@ -123,7 +123,8 @@ void print_ephemeris() {
         print_month(month, static_cast<int>(y), objects);
       }
     }
-  } else {
+  } else if (main.month >= 1 && main.month <= 12) {
+    // (A chart given by its positions alone has no month to tabulate.)
     print_month(main.month, main.year, objects);
   }
   recast_main_chart();

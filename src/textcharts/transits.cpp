@@ -49,7 +49,7 @@ struct NatalChart {
   std::array<double, OBJECT_COUNT> velocity;
 };
 
-// Prints one transit of the month that starts on day number first_day.
+// Prints one transit of the month searched, on the day its moment falls in.
 void print_transit(const TransitEvent& transit, int search_month, int search_year, const NatalChart& natal,
                    bool progressed) {
   int month, day, year, within;
