@@ -32,18 +32,6 @@ constexpr double LOOP_REDUCTION_LIMIT = 131072.0 * TWO_PI;
 
 }  // namespace
 
-double normalize_degrees(double x) {
-  if (x >= 360.0)
-    x -= 360.0;
-  else if (x < 0.0)
-    x += 360.0;
-  if (x >= 0.0 && x < 360.0) return x;
-  x = x - 360.0 * std::floor(x / 360.0);
-  // The reduction of a large value can round to a hair outside the range.
-  if (x >= 360.0 || x < 0.0) x = 0.0;
-  return x;
-}
-
 double normalize_radians(double x) {
   if (!std::isfinite(x)) return 0.0;
   if (std::fabs(x) > LOOP_REDUCTION_LIMIT) {
@@ -79,10 +67,6 @@ double normalize_radians(double x) {
   return x;
 }
 
-double sign_of(double x) {
-  return x < 0.0 ? -1.0 : (x > 0.0 ? 1.0 : 0.0);
-}
-
 int sign_of_longitude(double longitude) {
   int sign = (std::fabs(longitude) < 1.0e6 ? static_cast<int>(longitude) : 0) / 30 + 1;
   return wrap_house(sign);
@@ -95,21 +79,10 @@ int wrap_house(int n) {
   return r + 1;
 }
 
-double arc_distance(double a, double b) {
-  double d = std::fabs(a - b);
-  return d < 180.0 ? d : 360.0 - d;
-}
-
 double arc_difference(double a, double b) {
   double d = b - a;
   if (std::fabs(d) < 180.0) return d;
   return sign_of(d) * (std::fabs(d) - 360.0);
-}
-
-double arc_midpoint(double a, double b) {
-  double m = (a + b) / 2.0;
-  if (arc_distance(a, m) < 90.0) return m;
-  return normalize_degrees(m + 180.0);
 }
 
 double angle_of_vector(double x, double y) {

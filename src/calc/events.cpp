@@ -98,31 +98,28 @@ void find_day_events(const PositionSet& prev, const PositionSet& cur, const Obje
     for (int m = n + 1; m < objects.count; ++m) {
       const int j = objects.object[m];
       if (opposite_by_construction(i, j)) continue;
+      // a is the faster of the two in this step; b is carried by each
+      // aspect's angle onto a, from whichever side it stands.
+      double a1 = p, a2 = c, b1 = prev.longitude[j], b2 = cur.longitude[j];
+      if (arc_distance(b1, b2) > arc_distance(a1, a2)) {
+        std::swap(a1, b1);
+        std::swap(a2, b2);
+      }
+      const double a_middle = arc_midpoint(a1, a2);
       for (int k = 1; k <= aspect_count; ++k) {
         if (!aspect_allowed(i, k, j)) continue;
-        double a1 = p, a2 = c, b1 = prev.longitude[j], b2 = cur.longitude[j];
-        // a is the faster of the two in this step; b is carried by the
-        // aspect's angle onto a, from whichever side it stands.
-        if (arc_distance(b1, b2) > arc_distance(a1, a2)) {
-          std::swap(a1, b1);
-          std::swap(a2, b2);
-        }
         const double angle = aspect_angles[k];
-        if (arc_distance(b2, normalize_degrees(a2 + angle)) >
-            arc_distance(b1, normalize_degrees(a1 - angle))) {
-          b1 = normalize_degrees(b1 + angle);
-          b2 = normalize_degrees(b2 + angle);
-        } else {
-          b1 = normalize_degrees(b1 - angle);
-          b2 = normalize_degrees(b2 - angle);
-        }
-        const double d1 = into_half_circle(b1 - a1), d2 = into_half_circle(b2 - a2);
-        // A passage on the far side of the circle is no meeting.
-        if (!(arc_distance(arc_midpoint(a1, a2), arc_midpoint(b1, b2)) < 90.0)) continue;
+        const bool add =
+            arc_distance(b2, normalize_degrees(a2 + angle)) > arc_distance(b1, normalize_degrees(a1 - angle));
+        const double s1 = normalize_degrees(add ? b1 + angle : b1 - angle);
+        const double s2 = normalize_degrees(add ? b2 + angle : b2 - angle);
+        const double d1 = into_half_circle(s1 - a1), d2 = into_half_circle(s2 - a2);
         if (!crosses_in_step(d1, d2)) continue;
-        const double e1 = into_half_circle(a2 - a1), e2 = into_half_circle(b2 - b1);
+        // A passage on the far side of the circle is no meeting.
+        if (!(arc_distance(a_middle, arc_midpoint(s1, s2)) < 90.0)) continue;
+        const double e1 = into_half_circle(a2 - a1), e2 = into_half_circle(s2 - s1);
         if (e2 == e1) continue;
-        const double f = into_half_circle(a1 - b1) / (e2 - e1);
+        const double f = into_half_circle(a1 - s1) / (e2 - e1);
         events.push_back({i, k, j, f * step + offset, sign_at_fraction(p, c, f),
                           sign_at_fraction(prev.longitude[j], cur.longitude[j], f), motion,
                           step_motion(prev, cur, j)});
