@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"transit_years_back", SAMPLE, {"-tY", "1996", "-2"}},
         DisplayCase{"transit_returns", SAMPLE, {"-tr", "8", "1996"}},
         DisplayCase{"transit_progressed", SAMPLE, {"-tpY", "2020", "3"}},
+        // The aspects of the chart by strength; the transits of a date by
+        // strength, and only the returns among them.
+        DisplayCase{"day_influences", SAMPLE, {"-D"}},
+        DisplayCase{"transit_influences", SAMPLE, {"-T", "8", "15", "1995"}},
+        DisplayCase{"transit_influences_returns", SUMMER, {"-Tr", "7", "4", "2001"}},
         // The ephemeris of a month, of the reform month, with seconds in 44
         // BC, with latitudes, and of two years.
         DisplayCase{"ephemeris", SAMPLE, {"-E"}}, DisplayCase{"ephemeris_reform", REFORM, {"-E"}},

@@ -369,6 +369,98 @@ def transits(main, month, year, count=None, progressed=False, returns=False, ste
         out.append("No transits found.\n")
     return "".join(out)
 
+# ---- the aspects ordered by strength ("-D" and "-T")
+
+ORBS = [0, 7, 7, 7, 7, 6]
+ASPECT_WEIGHTS = [0, 1.0, 0.8, 0.8, 0.6, 0.6]
+TRANSIT_WEIGHTS = [0, 10, 4, 8, 9, 20, 30, 35, 40, 45, 50, 30, 15, 15, 15, 15, 30] + [1] * 16
+OBJECT_WEIGHTS = [0, 30, 25] + [10] * 8 + [5] * 10
+
+
+def pair_orb(a, b, k):
+    orb = ORBS[k]
+    for o in (a, b):
+        m = 2 if o in (16, 17, 20) else 360
+        if not (m > orb):
+            orb = m
+    return orb + (1 if a in (1, 2) else 0) + (1 if b in (1, 2) else 0)
+
+
+def applying_cell(row_l, row_v, col_l, col_v, i, j):
+    """The aspect of row object i (longitudes row_l) to column object j, with
+    the orb negative while the two draw together; None for none."""
+    d = ic.adist(row_l[i], col_l[j])
+    found = None
+    for k in range(ASPECTS, 0, -1):
+        e = d - ANGLES[k]
+        if abs(e) < pair_orb(i, j, k):
+            s = -1 if col_v[j] - row_v[i] < 0 else 1
+            if ic.adiff(row_l[i], col_l[j]) < 0:
+                s = -s
+            found = (k, int(60 * s * e))
+    return found
+
+
+def orb_text(value):
+    a = abs(value)
+    return "- %s%2d:%02d'" % ("app" if value < 0 else "sep", a // 60, a % 60)
+
+
+def pad(o2):
+    return " " * max(0, 10 - len(NAMES[o2]))
+
+
+def day_influences(main):
+    L, V = cast(main, main.month, main.day, main.year, main.time)
+    shown = list(range(1, 21))
+    entries = []
+    for i in shown:
+        for j in shown:
+            if j >= i:
+                continue
+            cell = applying_cell(L, V, L, V, j, i)
+            if cell is None:
+                continue
+            k, value = cell
+            power = TRANSIT_WEIGHTS[i] / 4 * TRANSIT_WEIGHTS[j] / 4 * ASPECT_WEIGHTS[k] * \
+                (1 - abs(value) / 60 / pair_orb(j, i, k))
+            entries.append((power, i, j, k, value))
+    entries.sort(key=lambda e: -e[0])
+    out = []
+    for n, (power, i, j, k, value) in enumerate(entries, 1):
+        line = "%3d: " % n + aspect_line(j, sign_index(L[j]) + 1, sgn(V[j]), k, i, sign_index(L[i]) + 1, sgn(V[i]),
+                                          "D") + pad(i)
+        line += orb_text(value) + " - power:%6.2f" % power + tag(j, k, i)
+        out.append(line + "\n")
+    return "".join(out) or "Empty transit aspect list.\n"
+
+
+def transit_influences(main, month, day, year, returns=False):
+    NL, NV = cast(main, main.month, main.day, main.year, main.time)
+    TL, TV = cast(main, month, day, year, main.time, TRANSIT_RESTRICTED)
+    still = [0.0] * 88
+    entries = []
+    for i in [1] + list(range(3, 17)):
+        for j in range(1, 21):
+            if returns and j != i:
+                continue
+            cell = applying_cell(TL, TV, NL, still, i, j)
+            if cell is None:
+                continue
+            k, value = cell
+            power = TRANSIT_WEIGHTS[i] * ASPECT_WEIGHTS[k] * (1 - abs(value) / 60 / pair_orb(i, j, k)) * \
+                OBJECT_WEIGHTS[j] / 4
+            entries.append((power, i, j, k, value))
+    entries.sort(key=lambda e: -e[0])
+    out = []
+    for n, (power, i, j, k, value) in enumerate(entries, 1):
+        line = "%3d: " % n + aspect_line(i, sign_index(TL[i]) + 1, sgn(TV[i]), k, j, sign_index(NL[j]) + 1,
+                                          sgn(NV[j]), "T") + pad(j)
+        line += orb_text(value) + " - power:%6.2f" % power + (" R" if k == 1 and i == j else "")
+        out.append(line + "\n")
+    return "".join(out) or "Empty transit list.\n"
+
+
 # ---- the ephemeris table
 
 
@@ -507,6 +599,9 @@ CASES = [
     ("transit_years_back", lambda: transits(SAMPLE, 0, 1996, count=-2)),
     ("transit_returns", lambda: transits(SAMPLE, 8, 1996, returns=True)),
     ("transit_progressed", lambda: transits(SAMPLE, 0, 2020, count=3, progressed=True)),
+    ("day_influences", lambda: day_influences(SAMPLE)),
+    ("transit_influences", lambda: transit_influences(SAMPLE, 8, 15, 1995)),
+    ("transit_influences_returns", lambda: transit_influences(SUMMER, 7, 4, 2001, returns=True)),
     ("ephemeris", lambda: ephemeris(SAMPLE)),
     ("ephemeris_reform", lambda: ephemeris(REFORM)),
     ("ephemeris_bc_seconds", lambda: ephemeris(CAESAR, seconds=True)),
