@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Works out the expected texts of searches_program_test.cpp from the rules of
-the day search, the transit search, the ephemeris table and the calendars,
+the day search, the transit search, the aspect and transit lists ordered by
+strength, the ephemeris table and the calendars,
 independently of the program: the positions of every step come from the
 second, independent implementation of the cast (tools/reference/
 independent_cast.py); the stepping, event finding, ordering and every line's
