@@ -405,6 +405,14 @@ double cast_chart_into(const ChartRecord& chart, int set) {
   return centuries;
 }
 
+double cast_positions_into(const ChartRecord& chart, int set) {
+  chart_slots[SLOT_CURRENT] = chart;
+  const double centuries = cast_positions();
+  place_all_in_houses();
+  if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
+  return centuries;
+}
+
 namespace {
 
 // Whether a display transform changes a longitude, latitude or velocity.
@@ -419,7 +427,7 @@ bool positions_transformed() {
 
 }  // namespace
 
-double cast_positions_into(const ChartRecord& chart, int set, bool with_houses) {
+double cast_search_step(const ChartRecord& chart, int set, bool with_houses) {
   chart_slots[SLOT_CURRENT] = chart;
   const int system = settings.house_system;
   if (!with_houses && !settings.flip_houses) settings.house_system = HOUSES_NULL;

@@ -20,5 +20,5 @@ void cast_day_at_main_time(int month, int day, int year) {
   chart.month = month;
   chart.day = day;
   chart.year = year;
-  cast_positions_into(chart, SET_CURRENT, false);
+  cast_search_step(chart, SET_CURRENT, false);
 }

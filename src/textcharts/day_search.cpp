@@ -63,10 +63,10 @@ int search_one_day(int month, int day, int year, bool progressed, int divisions,
   auto cast_step = [&](int n) {
     if (progressed) {
       progression_jd = chart_julian_day(month, day + n, year, 0.0, main.daylight, main.zone);
-      cast_positions_into(main, SET_SECOND, with_houses);
+      cast_search_step(main, SET_SECOND, with_houses);
     } else {
       chart.time = decimal_to_hm(n * 24.0 / divisions);
-      cast_positions_into(chart, SET_SECOND, with_houses);
+      cast_search_step(chart, SET_SECOND, with_houses);
     }
   };
 

@@ -39,7 +39,7 @@ void exchange_restrictions() {
 // point needs the houses.
 void cast_transit_step(const ChartRecord& chart, bool with_houses) {
   exchange_restrictions();
-  cast_positions_into(chart, SET_SECOND, with_houses);
+  cast_search_step(chart, SET_SECOND, with_houses);
   exchange_restrictions();
 }
 
@@ -198,7 +198,7 @@ void print_transit_influences(bool progressed) {
         chart_julian_day(search.month, search.day, search.year, main.time, main.daylight, main.zone);
     chart = main;
   }
-  cast_positions_into(chart, SET_SECOND, true);
+  cast_search_step(chart, SET_SECOND, true);
   object_restricted = restricted;
 
   // With the natal bodies held still, a negative orb means the transiting
