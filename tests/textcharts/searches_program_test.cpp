@@ -156,8 +156,9 @@ TEST(SearchesProgram, BadSpansAreRefused) {
 TEST(SearchesProgram, AHugeSearchPagesAndEndsAtThePause) {
   // Two billion years of transits: the year count neither overflows nor
   // runs on unseen; the first page waits, and the end of input ends the run.
-  const RunResult result =
-      run_zodivane(testsupport::with_sample_chart({"-tY", "1990", "2000000000"}), {"", {}, "", 20});
+  testsupport::RunOptions options;
+  options.timeout_seconds = 20;
+  const RunResult result = run_zodivane(testsupport::with_sample_chart({"-tY", "1990", "2000000000"}), options);
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.out.find("Press return to continue scrolling"), std::string::npos);
 }
