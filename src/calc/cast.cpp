@@ -247,7 +247,13 @@ void compute_ephemeris_objects() {
   }
 }
 
-double cast_positions() {
+namespace {
+
+// The cast of the positions; without points, the bodies alone: the angles,
+// the houses, Fortune, the Vertex, the East Point and the cusps (18..32)
+// are left at 0 and the single values of the angles as an earlier cast
+// left them.
+double cast_positions_of(bool points) {
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   PositionSet& set = current_set();
 
@@ -268,24 +274,26 @@ double cast_positions() {
     set.velocity.fill(1.0);
     s = prepare_chart_time();
 
-    double vertex;
-    compute_vertex(vertex);
-    // Geodetic houses turn with the geographic longitude alone.
-    if (settings.geodetic_houses) ramc = normalize_degrees(-chart.longitude) / DEGREES_PER_RADIAN;
-    midheaven = compute_midheaven();
-    ascendant = compute_ascendant();
+    double vertex = 0.0;
+    if (points) {
+      compute_vertex(vertex);
+      // Geodetic houses turn with the geographic longitude alone.
+      if (settings.geodetic_houses) ramc = normalize_degrees(-chart.longitude) / DEGREES_PER_RADIAN;
+      midheaven = compute_midheaven();
+      ascendant = compute_ascendant();
 
-    const HouseResult houses =
-        compute_houses(settings.house_system,
-                       {ramc, obliquity, chart.latitude, zodiac_offset, ascendant, midheaven}, set.cusp);
-    if (houses.narrowed) {
-      print_warning(format_string("The %s system of houses is not defined at extreme latitudes.",
-                                  house_system_names[houses.system])
-                        .c_str());
+      const HouseResult houses =
+          compute_houses(settings.house_system,
+                         {ramc, obliquity, chart.latitude, zodiac_offset, ascendant, midheaven}, set.cusp);
+      if (houses.narrowed) {
+        print_warning(format_string("The %s system of houses is not defined at extreme latitudes.",
+                                    house_system_names[houses.system])
+                          .c_str());
+      }
+      // The narrowed latitude holds for the rest of the cast.
+      chart.latitude = houses.latitude;
+      ascendant = houses.ascendant;
     }
-    // The narrowed latitude holds for the rest of the cast.
-    chart.latitude = houses.latitude;
-    ascendant = houses.ascendant;
     compute_planets();
 
     if (!(object_restricted[OBJECT_MOON] && object_restricted[OBJECT_NODE] &&
@@ -302,22 +310,24 @@ double cast_positions() {
       set.velocity[OBJECT_MOON] = MEAN_MOON_VELOCITY;
     }
 
-    // Part of Fortune: Ascendant plus Moon minus Sun, reversed at night
-    // (Sun below the horizon) unless the night rule says otherwise.
-    double d = set.longitude[OBJECT_MOON] - set.longitude[OBJECT_SUN];
-    bool night = settings.night_parts_mode == -1 ||
-                 (settings.night_parts_mode == 0 && house_of(set.longitude[OBJECT_SUN]) <= 6);
-    if (night) d = -d;
-    set.longitude[OBJECT_FORTUNE] = normalize_degrees(ascendant + d);
-    set.longitude[OBJECT_VERTEX] = vertex;
-    set.longitude[OBJECT_EAST_POINT] = compute_east_point();
+    if (points) {
+      // Part of Fortune: Ascendant plus Moon minus Sun, reversed at night
+      // (Sun below the horizon) unless the night rule says otherwise.
+      double d = set.longitude[OBJECT_MOON] - set.longitude[OBJECT_SUN];
+      bool night = settings.night_parts_mode == -1 ||
+                   (settings.night_parts_mode == 0 && house_of(set.longitude[OBJECT_SUN]) <= 6);
+      if (night) d = -d;
+      set.longitude[OBJECT_FORTUNE] = normalize_degrees(ascendant + d);
+      set.longitude[OBJECT_VERTEX] = vertex;
+      set.longitude[OBJECT_EAST_POINT] = compute_east_point();
 
-    for (int i = 1; i <= SIGN_COUNT; ++i) set.longitude[OBJECT_ASCENDANT - 1 + i] = set.cusp[i];
-    if (!settings.cusps_as_house_positions) {
-      set.longitude[OBJECT_ASCENDANT] = ascendant;
-      set.longitude[OBJECT_MIDHEAVEN] = midheaven;
-      set.longitude[OBJECT_DESCENDANT] = normalize_degrees(ascendant + 180.0);
-      set.longitude[OBJECT_NADIR] = normalize_degrees(midheaven + 180.0);
+      for (int i = 1; i <= SIGN_COUNT; ++i) set.longitude[OBJECT_ASCENDANT - 1 + i] = set.cusp[i];
+      if (!settings.cusps_as_house_positions) {
+        set.longitude[OBJECT_ASCENDANT] = ascendant;
+        set.longitude[OBJECT_MIDHEAVEN] = midheaven;
+        set.longitude[OBJECT_DESCENDANT] = normalize_degrees(ascendant + 180.0);
+        set.longitude[OBJECT_NADIR] = normalize_degrees(midheaven + 180.0);
+      }
     }
     // The points turn with the Earth: one turn a day.
     for (int i = OBJECT_FORTUNE; i <= OBJECT_LAST_CUSP; ++i) set.velocity[i] = TWO_PI;
@@ -334,6 +344,12 @@ double cast_positions() {
   }
   chart = saved;
   return julian_centuries;
+}
+
+}  // namespace
+
+double cast_positions() {
+  return cast_positions_of(true);
 }
 
 void apply_display_transforms() {
@@ -429,10 +445,7 @@ bool positions_transformed() {
 
 double cast_search_step(const ChartRecord& chart, int set, bool with_houses) {
   chart_slots[SLOT_CURRENT] = chart;
-  const int system = settings.house_system;
-  if (!with_houses && !settings.flip_houses) settings.house_system = HOUSES_NULL;
-  const double centuries = cast_positions();
-  settings.house_system = system;
+  const double centuries = cast_positions_of(with_houses || settings.flip_houses);
   if (positions_transformed()) apply_display_transforms();
   if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
   return centuries;

@@ -33,9 +33,10 @@ double cast_positions_into(const ChartRecord& chart, int set);
 // latitudes and velocities: the display transforms run only when one of
 // them changes those, so the houses of the set may be left as an earlier
 // cast placed them. Without with_houses the step reads none of Fortune, the
-// Vertex, the East Point and the cusps (18..32), and the cusps are not
-// worked out (the null system stands in, unless flipped houses need the
-// real ones).
+// Vertex, the East Point and the cusps (18..32), and neither the angles nor
+// the cusps are worked out (unless flipped houses need them): those
+// objects are left at 0, and midheaven, ascendant and ramc as an earlier
+// cast left them.
 double cast_search_step(const ChartRecord& chart, int set, bool with_houses);
 bool restore_main_chart();
 double recast_main_chart();
