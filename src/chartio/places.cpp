@@ -332,9 +332,9 @@ PlaceSearch find_place(const std::string& text) {
   const std::string key = folded(name);
   if (key.empty()) return search;
   for (const AtlasPlace& place : atlas_places) {
-    if (key != place.key) continue;
-    if (!country.empty() && country != place.country) continue;
-    if (!region.empty() && region != upper(place.region)) continue;
+    if (key != atlas_string(place.key)) continue;
+    if (!country.empty() && country != atlas_string(place.country)) continue;
+    if (!region.empty() && region != upper(atlas_string(place.region))) continue;
     search.candidates.push_back(&place);
   }
   if (search.candidates.empty()) return search;
@@ -363,8 +363,9 @@ bool is_zone_name(const std::string& name) {
 }
 
 std::string place_label(const AtlasPlace& place) {
-  std::string label = std::string(place.name) + ", " + place.country;
-  if (place.region[0] != '\0') label += std::string("-") + place.region;
+  std::string label = std::string(atlas_string(place.name)) + ", " + atlas_string(place.country);
+  const char* region = atlas_string(place.region);
+  if (region[0] != '\0') label += std::string("-") + region;
   return label;
 }
 

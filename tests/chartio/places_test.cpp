@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -63,12 +64,18 @@ TEST_F(Places, NamesAreFoundWithoutRegardToCaseOrAccents) {
 #if ZDVN_HAVE_PLACES
 TEST_F(Places, TheAtlasHoldsWellFormedPlaces) {
   for (const AtlasPlace& place : atlas_places) {
-    ASSERT_TRUE(place.longitude >= -180.0 && place.longitude <= 180.0) << place.name;
-    ASSERT_TRUE(place.latitude >= -90.0 && place.latitude <= 90.0) << place.name;
-    ASSERT_TRUE(place.zone >= 0 && place.zone < ATLAS_ZONE_COUNT) << place.name;
-    ASSERT_GE(place.population, 15000) << place.name;
-    ASSERT_EQ(std::string(place.country).size(), 2u) << place.name;
+    for (std::uint32_t text : {place.name, place.key, place.country, place.region})
+      ASSERT_LT(text, static_cast<std::uint32_t>(ATLAS_TEXT_SIZE));
+    const char* name = atlas_string(place.name);
+    ASSERT_TRUE(place.longitude >= -180.0 && place.longitude <= 180.0) << name;
+    ASSERT_TRUE(place.latitude >= -90.0 && place.latitude <= 90.0) << name;
+    ASSERT_TRUE(place.zone >= 0 && place.zone < ATLAS_ZONE_COUNT) << name;
+    ASSERT_GE(place.population, 15000) << name;
+    ASSERT_EQ(std::string(atlas_string(place.country)).size(), 2u) << name;
   }
+  // The block of texts ends with the last one's terminator.
+  EXPECT_EQ(atlas_text[ATLAS_TEXT_SIZE - 1], '\0');
+  EXPECT_EQ(atlas_text[ATLAS_TEXT_SIZE - 2], '\0');
 }
 #endif
 
