@@ -36,6 +36,7 @@ constexpr double REDUCED_EXACTLY = 64.0;
 constexpr double TWO_PI_HIGH = 0x1.921fb54442d00p+2;
 constexpr double TWO_PI_LOW = 0x1.8p-46;
 static_assert(TWO_PI_HIGH + TWO_PI_LOW == TWO_PI);
+constexpr double INVERSE_TWO_PI = 1.0 / TWO_PI;
 
 }  // namespace
 
@@ -65,7 +66,9 @@ double normalize_radians(double x) {
     const double next = x - TWO_PI;
     if (next >= bottom) {
       const double step = x - next;
-      double count = static_cast<double>(static_cast<long long>((x - bottom) / step));
+      // The count from the reciprocal of 2pi may be one off: one too many
+      // is taken back here, one too few leaves a run for the next round.
+      double count = static_cast<double>(static_cast<long long>((x - bottom) * INVERSE_TWO_PI));
       if (x - count * step < bottom) count -= 1.0;
       if (count >= 1.0) {
         x -= count * step;
@@ -78,7 +81,8 @@ double normalize_radians(double x) {
     // Below 64 each subtraction of 2pi is exact (2pi is a multiple of
     // 2^-47, and so of the spacing of every double from 2pi to 64): the loop
     // would end on x - n 2pi itself, which two exact products give at once.
-    const double n = std::floor(x / TWO_PI);
+    // An n one off either way from the reciprocal is mended, exactly too.
+    const double n = static_cast<double>(static_cast<int>(x * INVERSE_TWO_PI));
     x = (x - n * TWO_PI_HIGH) - n * TWO_PI_LOW;
     if (x < 0.0) x += TWO_PI;
     if (x >= TWO_PI) x -= TWO_PI;

@@ -1,5 +1,6 @@
 #include "calc/planets.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calc/angles.h"
@@ -34,7 +35,9 @@ bool from_elements(int object, bool uranians) {
 // (1e300, "inf", "nan"); a coordinate or rate they make unusable is taken as
 // 0 so that no NaN or infinity reaches a display or a search.
 double finite_or_zero(double x) {
-  return std::isfinite(x) ? x : 0.0;
+  // One comparison (false for NaN and both infinities) costs less here
+  // than the classification of std::isfinite.
+  return std::fabs(x) <= DBL_MAX ? x : 0.0;
 }
 
 // The orbit-plane position and velocity of one body, turned into the ecliptic.
