@@ -252,8 +252,9 @@ namespace {
 // The cast of the positions; without points, the bodies alone: the angles,
 // the houses, Fortune, the Vertex, the East Point and the cusps (18..32)
 // are left at 0 and the single values of the angles as an earlier cast
-// left them.
-double cast_positions_of(bool points) {
+// left them. Without latitudes the planets, the Moon and the node have
+// latitude 0.
+double cast_positions_of(bool points, bool latitudes) {
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   PositionSet& set = current_set();
 
@@ -294,12 +295,12 @@ double cast_positions_of(bool points) {
       chart.latitude = houses.latitude;
       ascendant = houses.ascendant;
     }
-    compute_planets();
+    compute_planets(latitudes);
 
     if (!(object_restricted[OBJECT_MOON] && object_restricted[OBJECT_NODE] &&
           object_restricted[OBJECT_LILITH] && object_restricted[OBJECT_FORTUNE])) {
       compute_moon_and_node(set.longitude[OBJECT_MOON], set.latitude[OBJECT_MOON], set.longitude[OBJECT_NODE],
-                            set.latitude[OBJECT_NODE]);
+                            set.latitude[OBJECT_NODE], latitudes);
       set.velocity[OBJECT_NODE] = -1.0;
     }
     if (settings.use_ephemeris) {
@@ -349,7 +350,7 @@ double cast_positions_of(bool points) {
 }  // namespace
 
 double cast_positions() {
-  return cast_positions_of(true);
+  return cast_positions_of(true, true);
 }
 
 void apply_display_transforms() {
@@ -443,9 +444,11 @@ bool positions_transformed() {
 
 }  // namespace
 
-double cast_search_step(const ChartRecord& chart, int set, bool with_houses) {
+double cast_search_step(const ChartRecord& chart, int set, bool with_houses, bool with_latitudes) {
   chart_slots[SLOT_CURRENT] = chart;
-  const double centuries = cast_positions_of(with_houses || settings.flip_houses);
+  // Right ascensions are turned from longitude and latitude together.
+  const double centuries =
+      cast_positions_of(with_houses || settings.flip_houses, with_latitudes || settings.right_ascension);
   if (positions_transformed()) apply_display_transforms();
   if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
   return centuries;

@@ -176,11 +176,12 @@ void apply_perturbations(int object, double& x, double& y, double& z) {
   }
 }
 
-void rect_to_ecliptic(int object, double correction) {
+void rect_to_ecliptic(int object, double correction, bool latitude_wanted) {
   PositionSet& set = position_sets[SET_CURRENT];
   double p, r, q, ignored;
   rect_to_polar(space_x[object], space_y[object], p, r);
   set.longitude[object] = normalize_degrees(p * DEGREES_PER_RADIAN - correction + zodiac_offset);
+  if (!latitude_wanted) return;
   rect_to_polar(r, space_z[object], q, ignored);
   if (settings.center_object == 1 && object == 1) q = 0.0;
   double latitude = q * DEGREES_PER_RADIAN;
@@ -189,7 +190,7 @@ void rect_to_ecliptic(int object, double correction) {
   set.latitude[object] = latitude;
 }
 
-void compute_planets() {
+void compute_planets(bool latitudes) {
   PositionSet& set = position_sets[SET_CURRENT];
   const bool uranians = settings.include_uranians;
   // Ecliptic velocity vectors, AU per day, kept for the change of centre.
@@ -230,7 +231,7 @@ void compute_planets() {
     space_y[i] = y;
     space_z[i] = z;
     // Object 1 here is the Earth, whose heliocentric place is kept below.
-    if (i == 1 || !placed_again || i == centre) rect_to_ecliptic(i, 0.0);
+    if (i == 1 || !placed_again || i == centre) rect_to_ecliptic(i, 0.0, latitudes);
   }
 
   // What was computed for object 1 is the Earth's heliocentric orbit; the
@@ -279,7 +280,7 @@ void compute_planets() {
       correction = finite_or_zero(std::sqrt(x * x + y * y + z * z) * LIGHT_DAYS_PER_AU * set.velocity[i] *
                                   DEGREES_PER_RADIAN);
     }
-    rect_to_ecliptic(i, correction);
+    rect_to_ecliptic(i, correction, latitudes);
     if (settings.listing_relative_speed) {
       // A body with no heliocentric motion (only from a hand-edited orbit)
       // shows 0 rather than a division by zero.
@@ -291,7 +292,7 @@ void compute_planets() {
 }
 
 void compute_moon_and_node(double& moon_longitude, double& moon_latitude, double& node_longitude,
-                           double& node_latitude) {
+                           double& node_latitude, bool latitude) {
   const double T = julian_centuries;
   // Fundamental arguments in arc-seconds.
   const double L = 973563.0 + 1732564379.0 * T - 4.0 * T * T;   // Moon's mean longitude
@@ -314,11 +315,14 @@ void compute_moon_and_node(double& moon_longitude, double& moon_latitude, double
                                   45 * s(2 * F + l) + 40 * s(l - 2 * F);
   moon_longitude = normalize_degrees((L + longitude_series) / 3600.0 + zodiac_offset);
 
-  const double latitude_series = 18461.5 * s(F) + 1010 * s(l + F) - 999 * s(F - l) - 624 * s(F - 2 * d) +
-                                 199 * s(F + 2 * d - l) - 167 * s(l + F - 2 * d) + 117 * s(F + 2 * d) +
-                                 62 * s(2 * l + F) - 33 * s(F - 2 * d - l) - 32 * s(F - 2 * l) -
-                                 30 * s(m + F - 2 * d);
-  moon_latitude = std::fmod(latitude_series / 3600.0, 360.0);
+  moon_latitude = 0.0;
+  if (latitude) {
+    const double latitude_series = 18461.5 * s(F) + 1010 * s(l + F) - 999 * s(F - l) - 624 * s(F - 2 * d) +
+                                   199 * s(F + 2 * d - l) - 167 * s(l + F - 2 * d) + 117 * s(F + 2 * d) +
+                                   62 * s(2 * l + F) - 33 * s(F - 2 * d - l) - 32 * s(F - 2 * l) -
+                                   30 * s(m + F - 2 * d);
+    moon_latitude = std::fmod(latitude_series / 3600.0, 360.0);
+  }
 
   double node = N;
   if (settings.true_node) {

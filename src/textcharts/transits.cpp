@@ -36,10 +36,10 @@ void exchange_restrictions() {
 }
 
 // Casts the sky of one step into SET_SECOND; with_houses when a transiting
-// point needs the houses.
+// point needs the houses. The search reads no latitudes.
 void cast_transit_step(const ChartRecord& chart, bool with_houses) {
   exchange_restrictions();
-  cast_search_step(chart, SET_SECOND, with_houses);
+  cast_search_step(chart, SET_SECOND, with_houses, false);
   exchange_restrictions();
 }
 
@@ -198,7 +198,8 @@ void print_transit_influences(bool progressed) {
         chart_julian_day(search.month, search.day, search.year, main.time, main.daylight, main.zone);
     chart = main;
   }
-  cast_search_step(chart, SET_SECOND, true);
+  // The grid of parallels compares latitudes.
+  cast_search_step(chart, SET_SECOND, true, true);
   object_restricted = restricted;
 
   // With the natal bodies held still, a negative orb means the transiting
