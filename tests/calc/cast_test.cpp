@@ -593,15 +593,18 @@ TEST_F(Cast, SearchStepGivesTheFullCastsPositionsOfWhatItComputes) {
       {"heliocentric", [] { settings.center_object = 1; }},
       {"from Jupiter", [] { settings.center_object = 6; }},
       {"right ascension", [] { settings.right_ascension = true; }},
-      {"harmonic and true node", [] {
+      {"harmonic and true node",
+       [] {
          settings.harmonic = 3;
          settings.true_node = true;
        }},
-      {"uranians and stars", [] {
+      {"uranians and stars",
+       [] {
          settings.include_uranians = true;
          settings.include_stars = 'z';
        }},
-      {"solar arc", [] {
+      {"solar arc",
+       [] {
          settings.progress = settings.solar_arc = true;
          progression_jd = 2451545.0;
        }},
