@@ -77,7 +77,9 @@ void add_entry(RowText& row, int object, const PositionSet& set) {
     const int whole = static_cast<int>(longitude);
     const int sign = whole / 30 + 1;
     const int degree = whole - 30 * (sign - 1);
-    const int minute = static_cast<int>((longitude - std::floor(longitude)) * 60.0);
+    // (For a longitude of 0 or more the whole degrees are its floor.)
+    const double floor = longitude >= 0.0 ? static_cast<double>(whole) : std::floor(longitude);
+    const int minute = static_cast<int>((longitude - floor) * 60.0);
     if (sign >= 1 && sign <= 12 && degree >= 0 && minute >= 0 && minute <= 59) {
       // "%2d%s%02d" and the motion mark written out: the table's hot loop
       // formats some 60,000 of these.
