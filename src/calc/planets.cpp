@@ -202,8 +202,10 @@ void compute_planets(bool latitudes) {
 
   // The bodies from orbital elements, and Kepler's equation for them by
   // fixed-point iteration, always five rounds, all bodies side by side.
-  std::array<int, BASE_OBJECT_COUNT> body{};
-  std::array<double, BASE_OBJECT_COUNT> mean_anomaly{}, eccentricity{}, anomaly{};
+  // (Only the first bodies entries are ever read: the arrays are left
+  // uncleared, which the cast would otherwise pay for at every step.)
+  std::array<int, BASE_OBJECT_COUNT> body;
+  std::array<double, BASE_OBJECT_COUNT> mean_anomaly, eccentricity, anomaly;
   int bodies = 0;
   for (int i = 1; i < BASE_OBJECT_COUNT; ++i) {
     if (!from_elements(i, uranians)) continue;
@@ -256,7 +258,7 @@ void compute_planets(bool latitudes) {
   }
   if (centre < 0 || centre >= BASE_OBJECT_COUNT) return;
 
-  std::array<double, BASE_OBJECT_COUNT> heliocentric_rate{};
+  std::array<double, BASE_OBJECT_COUNT> heliocentric_rate;
   for (int i = 0; i < BASE_OBJECT_COUNT; ++i) heliocentric_rate[i] = set.velocity[i];
   for (int i = 0; i < BASE_OBJECT_COUNT; ++i) {
     if (i == 2 || i == centre) continue;
