@@ -84,6 +84,8 @@ void print_transit(const TransitEvent& transit, int search_month, int search_yea
 void search_transits(bool progressed) {
   const ChartRecord search = chart_slots[SLOT_SEARCH];
   const ChartRecord main = chart_slots[SLOT_MAIN];
+  const bool saved_progress = settings.progress;
+  const double saved_progression_jd = progression_jd;
   NatalChart natal;
   natal.longitude = position_sets[SET_CURRENT].longitude;
   natal.velocity = position_sets[SET_CURRENT].velocity;
@@ -164,8 +166,11 @@ void search_transits(bool progressed) {
   }
   if (total == 0) print_text("No transits found.\n");
 
+  // The displays after the search read the main chart as the action cast
+  // it, progressed by "-p" or not.
   chart_slots[SLOT_SEARCH] = search;
-  settings.progress = false;
+  settings.progress = saved_progress;
+  progression_jd = saved_progression_jd;
   recast_main_chart();
 }
 

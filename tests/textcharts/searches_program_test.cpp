@@ -108,6 +108,7 @@ TEST(SearchesProgram, LeaveTheMainChartAsTheActionCastIt) {
       {{"-dp", "8", "2020"}, {"-D"}},
       {{"-dp0", "8", "2020"}, {"-D"}},
       {{"-E"}, {"-T", "8", "15", "2020"}},
+      {{"-t", "8", "2020"}, {"-T", "8", "15", "2020"}},
   };
   for (const Words& progressed : {Words{}, Words{"-p", "8", "1", "2020"}}) {
     for (const Case& c : cases) {
