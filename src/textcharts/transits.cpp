@@ -97,8 +97,14 @@ void search_transits(bool progressed) {
   const int aspects = return_search ? 1 : settings.aspect_count;
 
   ObjectList natal_objects, transiting;
-  for (int i = 0; i < OBJECT_COUNT; ++i)
-    if (natal_shown(i)) natal_objects.object[natal_objects.count++] = i;
+  for (int i = 0; i < OBJECT_COUNT; ++i) {
+    if (!natal_shown(i)) continue;
+    // Fortune, the Vertex, the East Point and the cusps turn once a day: in
+    // a month of a dozen steps their returns would be found at moments
+    // that the steps' rounds happen to give, so they are not looked for.
+    if (return_search && cusps_off && i >= OBJECT_FORTUNE && i <= OBJECT_LAST_CUSP) continue;
+    natal_objects.object[natal_objects.count++] = i;
+  }
   for (int j = 0; j <= LAST_TRANSITING; ++j) {
     if (transit_restricted[j] || j == settings.center_object) continue;
     if (cusps_off && j >= OBJECT_FORTUNE && j <= OBJECT_LAST_CUSP) continue;
