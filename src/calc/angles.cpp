@@ -55,27 +55,21 @@ double normalize_radians(double x) {
     // stays in the binade is made at once, to the same last bit. Between 64
     // and 128 the amount is a tie: the first subtraction rounds to an even
     // last bit, and from an even one every later subtraction takes away the
-    // same amount again. Across the bottom of a binade, one subtraction.
+    // same amount again. Then one subtraction crosses the bottom.
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-    const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-    if (exponent == 6 && (bits & 1) != 0) {
-      x -= TWO_PI;
-      continue;
-    }
-    const double bottom = std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
-    const double next = x - TWO_PI;
-    if (next >= bottom) {
-      const double step = x - next;
-      // The count from the reciprocal of 2pi may be one off: one too many
-      // is taken back here, one too few leaves a run for the next round.
-      double count = static_cast<double>(static_cast<long long>((x - bottom) * INVERSE_TWO_PI));
-      if (x - count * step < bottom) count -= 1.0;
-      if (count >= 1.0) {
+    const double bottom = std::bit_cast<double>(bits & 0xfff0000000000000ull);
+    if (bottom != REDUCED_EXACTLY || (bits & 1) == 0) {
+      const double next = x - TWO_PI;
+      if (next >= bottom) {
+        const double step = x - next;
+        // The count from the reciprocal of 2pi may be one off: one too many
+        // is taken back here, one too few leaves a run for the next round.
+        double count = static_cast<double>(static_cast<long long>((x - bottom) * INVERSE_TWO_PI));
+        if (x - count * step < bottom) count -= 1.0;
         x -= count * step;
-        continue;
       }
     }
-    x = next;
+    x -= TWO_PI;
   }
   if (x >= TWO_PI) {
     // Below 64 each subtraction of 2pi is exact (2pi is a multiple of
