@@ -73,7 +73,7 @@ void flip_houses() {
 
 }  // namespace
 
-double prepare_chart_time() {
+double prepare_chart_time(bool with_correction) {
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   chart.time = hm_to_decimal(chart.time) + hm_to_decimal(chart.zone) - hm_to_decimal(chart.daylight);
   chart.longitude = hm_to_decimal(chart.longitude);
@@ -97,6 +97,10 @@ double prepare_chart_time() {
   julian_centuries = t;
 
   obliquity = (23.452294 - 0.0130125 * t) / DEGREES_PER_RADIAN;
+  if (!with_correction) {
+    zodiac_offset = settings.sidereal_offset;
+    return 0.0;
+  }
   // The nutation terms of the sidereal correction: the Moon's node and
   // twice the Sun's mean longitude, from arc-seconds.
   double node = normalize_degrees((933060.0 - 6962911.0 * t + 7.5 * t * t) / 3600.0);
@@ -273,7 +277,8 @@ double cast_positions_of(bool points, bool latitudes) {
     set.longitude.fill(0.0);
     set.latitude.fill(0.0);
     set.velocity.fill(1.0);
-    s = prepare_chart_time();
+    // The correction moves sidereal charts and the stars alone.
+    s = prepare_chart_time(settings.sidereal || settings.include_stars != 0);
 
     double vertex = 0.0;
     if (points) {

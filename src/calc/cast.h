@@ -47,8 +47,10 @@ double recast_main_chart();
 // Converts slot 0 in place to decimal Greenwich hours, decimal degrees of
 // longitude and a latitude in radians (within 89.9999 degrees of the
 // equator), and sets chart_day_number, julian_centuries, obliquity and
-// zodiac_offset. Returns the sidereal correction in degrees.
-double prepare_chart_time();
+// zodiac_offset. Returns the sidereal correction in degrees; without
+// with_correction, for a tropical chart without stars, which read no
+// correction, 0 instead.
+double prepare_chart_time(bool with_correction = true);
 // Sets ramc (radians) from the sidereal time and returns in vertex the
 // longitude of the Vertex, degrees, offset included.
 void compute_vertex(double& vertex);
