@@ -117,9 +117,15 @@ bool ask_value_or_name(const char* prompt, double low, double high, int kind, do
     // single letter of a direction ("122W20") or a zone abbreviation.
     const double read = parse_real_value(answer, kind);
     // Words that name no place or zone are read as the value parsers read
-    // them, with the same warnings.
-    const bool word = has_word(answer) && (kind == KIND_ZONE ? is_zone_name(answer) : is_place_name(answer));
-    if (!word && read >= low && read <= high) {
+    // them, with the same warnings. A zone abbreviation of our own table
+    // keeps its meaning even where the zone database has the same name
+    // ("EST", "HST", "CET"): it stays a fixed zone, and the daylight answer
+    // stands. (The longitude parser reads any word as 0, so there a place
+    // name comes first.)
+    const bool in_range = read >= low && read <= high;
+    const bool word =
+        has_word(answer) && (kind == KIND_ZONE ? !in_range && is_zone_name(answer) : is_place_name(answer));
+    if (!word && in_range) {
       value = read;
       return false;
     }

@@ -1,13 +1,18 @@
 // The atlas search and the readings of the zone database.
 #include "chartio/places.h"
 
-#include <chrono>
+#include <array>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
 
 #include "calc/angles.h"
 #include "data/charts.h"
@@ -230,15 +235,30 @@ ZoneReading posix_reading(const PosixRule& rule, long long local) {
   return reading;
 }
 
-// The far-future rule at the end of a zone's compiled file, or empty.
-std::string zone_file_rule(const std::string& zone_name) {
-  if (zone_name.empty() || zone_name[0] == '/' || zone_name.find("..") != std::string::npos) return {};
-  const char* directory = std::getenv("TZDIR");
-  const std::string path =
-      std::string(directory != nullptr && directory[0] != '\0' ? directory : "/usr/share/zoneinfo") + "/" +
-      zone_name;
+// The folder of the compiled zone files that the zone library reads: that
+// of a uClibc system if there is one, else the usual one. The library takes
+// no other folder (it does not look at TZDIR), so the far-future rules and
+// the standard offsets read here come from the very files it reads.
+std::string zone_directory() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/usr/share/zoneinfo/uclibc", error)) return "/usr/share/zoneinfo/uclibc";
+  return "/usr/share/zoneinfo";
+}
+
+// Whether name may stand in a path below the zone folder.
+bool safe_zone_name(const std::string& name) {
+  return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos;
+}
+
+// The far-future rule at the end of a zone's compiled file (empty for a
+// zone whose future no rule describes), or false when the file cannot be
+// read or does not end in a rule line.
+bool zone_file_rule(const std::string& zone_name, std::string& rule) {
+  rule.clear();
+  if (!safe_zone_name(zone_name)) return false;
+  const std::string path = zone_directory() + "/" + zone_name;
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return {};
+  if (file == nullptr) return false;
   std::string tail;
   if (std::fseek(file, -256, SEEK_END) != 0) std::fseek(file, 0, SEEK_SET);
   char buffer[256];
@@ -246,10 +266,156 @@ std::string zone_file_rule(const std::string& zone_name) {
   std::fclose(file);
   tail.assign(buffer, got);
   // The rule is the last line, between the last two line ends.
-  if (tail.size() < 2 || tail.back() != '\n') return {};
+  if (tail.size() < 2 || tail.back() != '\n') return false;
   const std::size_t start = tail.rfind('\n', tail.size() - 2);
-  if (start == std::string::npos) return {};
-  return tail.substr(start + 1, tail.size() - start - 2);
+  if (start == std::string::npos) return false;
+  rule = tail.substr(start + 1, tail.size() - start - 2);
+  return true;
+}
+
+// ---- The standard offsets of the zone source ----
+//
+// The compiled files mark a period as daylight time but do not say which
+// standard time it is daylight time of; the tzdata package ships the source
+// beside them (tzdata.zi), whose zone lines give the standard offset of each
+// era: so Paris in 1941 kept German summer time, one hour over Central
+// European time, not two over Greenwich.
+
+// The index (0 on) of the first of names that word begins, ignoring case;
+// -1 if none.
+int name_index(const std::string& word, const std::array<const char*, 12>& names, int count) {
+  if (word.empty()) return -1;
+  for (int i = 0; i < count; ++i) {
+    bool match = std::strlen(names[static_cast<std::size_t>(i)]) >= word.size();
+    for (std::size_t k = 0; match && k < word.size(); ++k)
+      match = std::tolower(static_cast<unsigned char>(word[k])) == names[static_cast<std::size_t>(i)][k];
+    if (match) return i;
+  }
+  return -1;
+}
+
+constexpr std::array<const char*, 12> MONTH_NAMES = {"january",   "february", "march",    "april",
+                                                     "may",       "june",     "july",     "august",
+                                                     "september", "october",  "november", "december"};
+constexpr std::array<const char*, 12> WEEKDAY_NAMES = {"sunday",   "monday", "tuesday", "wednesday",
+                                                       "thursday", "friday", "saturday"};
+
+// Days from 1970 of an UNTIL day: "5", "lastSun", "Sun>=8" or "Sun<=25".
+bool source_day(const std::string& word, long year, int month, long& days) {
+  static constexpr int LENGTHS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int length = LENGTHS[month] + (month == 1 && leap_year(year) ? 1 : 0);
+  const long first = civil_days(year, month + 1, 1);
+  const auto weekday = [](long d) { return static_cast<int>(((d % 7) + 11) % 7); };  // 0 Sunday
+  if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+    std::size_t i = 0;
+    int day = 0;
+    if (!posix_number(word, i, day) || i != word.size() || day < 1 || day > 31) return false;
+    days = first + day - 1;
+    return true;
+  }
+  if (word.rfind("last", 0) == 0) {
+    const int wanted = name_index(word.substr(4), WEEKDAY_NAMES, 7);
+    if (wanted < 0) return false;
+    long d = first + length - 1;
+    while (weekday(d) != wanted) --d;
+    days = d;
+    return true;
+  }
+  const std::size_t op = word.find_first_of("<>");
+  if (op == std::string::npos || op + 1 >= word.size() || word[op + 1] != '=') return false;
+  const int wanted = name_index(word.substr(0, op), WEEKDAY_NAMES, 7);
+  std::size_t i = op + 2;
+  int day = 0;
+  if (wanted < 0 || !posix_number(word, i, day) || i != word.size()) return false;
+  long d = first + day - 1;
+  while (weekday(d) != wanted) d += word[op] == '>' ? 1 : -1;
+  days = d;
+  return true;
+}
+
+// The local moment, in seconds from 1970, of an UNTIL column ("1940 Jun 14
+// 23", "1891 Mar 16", "2011 D 29 24", "1912 Ja 1 1u"); false for a text
+// that is none.
+bool source_until(const std::vector<std::string>& words, std::size_t at, long long& moment) {
+  const std::string& year_word = words[at];
+  char* end = nullptr;
+  const long full_year = std::strtol(year_word.c_str(), &end, 10);
+  if (end == year_word.c_str() || *end != '\0') return false;
+  int month = 0;
+  if (at + 1 < words.size()) {
+    month = name_index(words[at + 1], MONTH_NAMES, 12);
+    if (month < 0) return false;
+  }
+  long days = civil_days(full_year, month + 1, 1);
+  if (at + 2 < words.size() && !source_day(words[at + 2], full_year, month, days)) return false;
+  long seconds = 0;
+  if (at + 3 < words.size()) {
+    std::string time = words[at + 3];
+    if (!time.empty() && std::isalpha(static_cast<unsigned char>(time.back()))) time.pop_back();
+    std::size_t k = 0;
+    if (!posix_time(time, k, seconds) || k != time.size()) return false;
+  }
+  moment = static_cast<long long>(days) * 86400 + seconds;
+  return true;
+}
+
+// The standard offset, in seconds east of Greenwich, of zone_name at the
+// moment utc (seconds from 1970) by the zone source; false when the source
+// is missing or does not have the zone. An era's end is a local clock time;
+// it is taken on the era's standard clock, which can be out by the daylight
+// saving near the end alone, and utc is a moment well inside a period of
+// the compiled file.
+bool source_standard_offset(const std::string& zone_name, long long utc, long& standard_east) {
+  if (!safe_zone_name(zone_name)) return false;
+  std::ifstream source(zone_directory() + "/tzdata.zi");
+  if (!source) return false;
+  std::string line, name = zone_name;
+  std::vector<std::string> lines;
+  while (std::getline(source, line)) lines.push_back(line);
+  const auto words_of = [](const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+      if (i >= text.size() || text[i] == '#') break;
+      const std::size_t start = i;
+      while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+      words.push_back(text.substr(start, i - start));
+    }
+    return words;
+  };
+  // A link names its zone: "L Asia/Kolkata Asia/Calcutta".
+  for (const std::string& text : lines) {
+    const std::vector<std::string> words = words_of(text);
+    if (words.size() == 3 && words[0] == "L" && words[2] == zone_name) name = words[1];
+  }
+  bool inside = false;
+  for (const std::string& text : lines) {
+    std::vector<std::string> words = words_of(text);
+    if (words.empty()) continue;
+    if (!inside) {
+      if (words[0] != "Z" || words.size() < 5 || words[1] != name) continue;
+      inside = true;
+      words.erase(words.begin(), words.begin() + 2);
+    } else if (words[0] == "Z" || words[0] == "R" || words[0] == "L") {
+      return false;  // past the zone's last era, which has no end
+    }
+    if (words.size() < 3) return false;
+    long offset = 0;
+    std::size_t k = 0;
+    if (!posix_time(words[0], k, offset) || k != words[0].size()) return false;
+    long long until = 0;
+    if (words.size() == 3) {
+      standard_east = offset;
+      return true;
+    }
+    if (!source_until(words, 3, until)) return false;
+    if (utc < until - offset) {
+      standard_east = offset;
+      return true;
+    }
+  }
+  return false;
 }
 
 // The plain letters an accented Latin letter folds onto, or null.
@@ -304,6 +470,24 @@ bool is_country_part(const std::string& text) {
   for (std::size_t i = 3; i < text.size(); ++i)
     if (!std::isalnum(static_cast<unsigned char>(text[i]))) return false;
   return true;
+}
+
+// The standard offset, in hours east, of the nearest period of standard
+// time before the daylight period at, or else after it.
+double nearest_standard_east(const date::time_zone& zone, const date::sys_info& at) {
+  date::sys_info step = at;
+  for (int i = 0; i < 64; ++i) {
+    if (step.begin <= date::sys_seconds::min() + std::chrono::hours(24)) break;
+    step = zone.get_info(step.begin - std::chrono::seconds(1));
+    if (step.save.count() == 0 && step.abbrev != "LMT")
+      return static_cast<double>(step.offset.count()) / 3600.0;
+  }
+  step = at;
+  for (int i = 0; i < 64; ++i) {
+    step = zone.get_info(step.end);
+    if (step.save.count() == 0) return static_cast<double>(step.offset.count()) / 3600.0;
+  }
+  return static_cast<double>(at.offset.count()) / 3600.0;
 }
 
 #endif
@@ -403,10 +587,18 @@ ZoneReading read_zone(const std::string& zone_name, int month, int day, int year
   }
   // Past the last change the file lists, its far-future rule decides.
   const date::sys_seconds far_future{std::chrono::seconds(32503680000LL)};  // 3000-01-01
+  // A file that has lost its rule cannot tell daylight time from standard
+  // time there: nothing is read rather than a guess.
   if (info.first.end > far_future && info.first.abbrev != "LMT") {
+    std::string text;
     PosixRule rule;
-    if (parse_posix_rule(zone_file_rule(zone_name), rule) && rule.has_daylight)
-      return posix_reading(rule, days * 86400LL + seconds);
+    const bool read = zone_file_rule(zone_name, text);
+    const bool parsed = read && parse_posix_rule(text, rule);
+    if (!read || (!text.empty() && !parsed)) {
+      reading.found = ZONE_NO_DATABASE;
+      return reading;
+    }
+    if (parsed && rule.has_daylight) return posix_reading(rule, days * 86400LL + seconds);
   }
   reading.found = info.result == date::local_info::ambiguous ? ZONE_TWICE : ZONE_FOUND;
   const date::sys_info& at = info.first;
@@ -418,30 +610,22 @@ ZoneReading read_zone(const std::string& zone_name, int month, int day, int year
     reading.daylight = 0.0;
     return reading;
   }
-  // The database marks daylight periods but keeps no standard offset for
-  // them: the standard offset is that of the nearest period of standard
-  // time, before or else after. Where that would make the daylight offset
-  // negative (Irish winter time), the period counts as standard time.
+  // The compiled files mark daylight periods but keep no standard offset
+  // for them: the zone source has it. Without the source, the standard
+  // offset is that of the nearest period of standard time, before or else
+  // after. Where the daylight offset would come out negative (Irish winter
+  // time), the period counts as standard time.
   const double offset_east = static_cast<double>(at.offset.count()) / 3600.0;
   double standard_east = offset_east;
   if (at.save.count() != 0) {
-    bool found = false;
-    date::sys_info step = at;
-    for (int i = 0; i < 64 && !found; ++i) {
-      step = zone->get_info(step.begin - std::chrono::seconds(1));
-      if (step.save.count() == 0 && step.abbrev != "LMT") {
-        standard_east = static_cast<double>(step.offset.count()) / 3600.0;
-        found = true;
-      }
-      if (step.begin <= date::sys_seconds::min() + std::chrono::hours(24)) break;
-    }
-    step = at;
-    for (int i = 0; i < 64 && !found; ++i) {
-      step = zone->get_info(step.end);
-      if (step.save.count() == 0) {
-        standard_east = static_cast<double>(step.offset.count()) / 3600.0;
-        found = true;
-      }
+    // A moment well inside the period, clear of the eras' ends.
+    const auto length = std::min(at.end - at.begin, date::sys_seconds::duration(86400LL * 730));
+    const long long middle = (at.begin + length / 2).time_since_epoch().count();
+    long source_east = 0;
+    if (source_standard_offset(zone_name, middle, source_east)) {
+      standard_east = static_cast<double>(source_east) / 3600.0;
+    } else {
+      standard_east = nearest_standard_east(*zone, at);
     }
     if (offset_east - standard_east <= 0.0) standard_east = offset_east;
   }
@@ -496,7 +680,7 @@ constexpr std::size_t LISTED_CANDIDATES = 8;
 // Reads zone_name at the chart's moment into the chart; where names the
 // place in the messages.
 std::string read_zone_into(ChartRecord& chart, const std::string& zone_name, const std::string& where) {
-  if (chart.month == NO_TIME_SPACE) return "A place needs the date and time of a chart before it.";
+  if (chart.month == NO_TIME_SPACE) return PLACE_NEEDS_CHART;
   const ZoneReading reading = read_zone(zone_name, chart.month, chart.day, chart.year, chart.time);
   switch (reading.found) {
     case ZONE_NO_DATABASE:

@@ -63,6 +63,9 @@ ZoneReading read_zone(const std::string& zone_name, int month, int day, int year
 
 struct ChartRecord;
 
+// Why a place or zone by name was refused when no chart came before it.
+inline constexpr const char* PLACE_NEEDS_CHART = "A place needs the date and time of a chart before it.";
+
 // Sets chart's zone and daylight offset from an IANA zone name, at the
 // chart's date and clock time. Returns the empty text, or the message that
 // says why nothing was set. A clock time that occurs twice, and dates the

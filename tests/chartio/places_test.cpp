@@ -153,6 +153,52 @@ TEST_F(Places, GapsAndRepeatsOfTheClockAndUnknownZones) {
   EXPECT_EQ(war.daylight, 2.0);
 }
 
+// Where the clocks ran on the daylight time of another standard time, the
+// zone is that standard time and the daylight offset what was added to it,
+// as the zone source has them: occupied Paris kept German summer time, an
+// hour over Central European time; Samoa's first summer after it crossed
+// the date line was an hour over UTC+13, not twenty-five over UTC-11.
+TEST_F(Places, DaylightTimeIsCountedFromItsOwnStandardTime) {
+  struct Case {
+    const char* zone;
+    int month, day, year;
+    double zone_hm, daylight_hm;
+  } cases[] = {
+      {"Europe/Paris", 7, 1, 1941, -1.0, 1.0},          // German summer time
+      {"Europe/London", 7, 1, 1941, 0.0, 2.0},          // double summer time
+      {"Europe/Berlin", 6, 15, 1945, -1.0, 2.0},        // Berlin's midsummer time
+      {"Europe/Lisbon", 7, 1, 1944, 0.0, 2.0},          // Portugal's midsummer time
+      {"Europe/Moscow", 7, 1, 1991, -2.0, 1.0},         // Eastern European summer time
+      {"Pacific/Apia", 1, 15, 2012, -13.0, 1.0},        // just over the date line
+      {"America/Montevideo", 1, 15, 1925, 3.30, 0.30},  // half an hour of summer time
+      {"Europe/Dublin", 1, 15, 2017, 0.0, 0.0},         // winter time counts as standard
+      {"US/Pacific", 7, 1, 1995, 8.0, 1.0},             // a zone by another name
+  };
+  for (const Case& c : cases) {
+    const ZoneReading r = read_zone(c.zone, c.month, c.day, c.year, 12.0);
+    EXPECT_EQ(r.found, ZONE_FOUND) << c.zone << " " << c.year;
+    EXPECT_NEAR(r.zone, c.zone_hm, 1e-9) << c.zone << " " << c.year;
+    EXPECT_NEAR(r.daylight, c.daylight_hm, 1e-9) << c.zone << " " << c.year;
+  }
+}
+
+// The zone library reads the system's zone folder whatever TZDIR says, so
+// the far-future rules come from the same files: a TZDIR elsewhere must not
+// leave the summers after 2037 on standard time.
+TEST_F(Places, TheFarFutureRuleComesFromTheLibrarysOwnFiles) {
+  const char* saved = std::getenv("TZDIR");
+  const std::string kept = saved != nullptr ? saved : "";
+  ::setenv("TZDIR", "/nonexistent/zoneinfo", 1);
+  const ZoneReading summer = read_zone("America/Los_Angeles", 7, 1, 2050, 12.0);
+  if (saved != nullptr)
+    ::setenv("TZDIR", kept.c_str(), 1);
+  else
+    ::unsetenv("TZDIR");
+  EXPECT_EQ(summer.found, ZONE_FOUND);
+  EXPECT_EQ(summer.abbreviation, "PDT");
+  EXPECT_EQ(summer.daylight, 1.0);
+}
+
 const std::vector<std::string> PLACED_CHART = {"-qa", "8", "1", "1995", "18:30", "0", "0E", "0N"};
 
 TEST_F(Places, ThePlaceSwitchSetsTheChartAsAUserExpects) {
@@ -180,6 +226,12 @@ TEST_F(Places, ThePlaceSwitchSetsTheChartAsAUserExpects) {
     EXPECT_EQ(run.out.substr(0, std::string(c.out_start).size()), c.out_start) << c.words.back();
     EXPECT_EQ(run.err, c.err) << c.words.back();
   }
+  // Before any chart the place would be lost to the chart or the questions
+  // that follow, leaving its name on another place.
+  const auto early = run_zodivane(testsupport::joined({"-N", "Seattle"}, PLACED_CHART));
+  EXPECT_EQ(early.status, 1);
+  EXPECT_EQ(early.out, "");
+  EXPECT_EQ(early.err, "Zodivane: A place needs the date and time of a chart before it.\n");
   const auto gap = run_zodivane({"-qa", "3", "10", "2024", "2:30", "0", "0E", "0N", "-N", "Seattle"});
   EXPECT_EQ(gap.status, 1);
   EXPECT_EQ(
@@ -198,6 +250,15 @@ TEST_F(Places, ChartFilesKeepTheResolvedPlaceAndTheAnswersTakeNames) {
   const auto read_back = run_zodivane({"-i", dir.file("c.dat")});
   EXPECT_EQ(read_back.status, 0) << read_back.err;
   EXPECT_EQ(read_back.out, direct.out);
+  // Samoa's summer after the date line, whose daylight offset once came out
+  // as 25 hours, a value no chart file reads back.
+  const std::vector<std::string> samoa = {"-qa", "1", "15", "2012", "12:00", "0", "0E", "0N", "-N", "Apia"};
+  const auto samoa_direct = run_zodivane(samoa);
+  ASSERT_EQ(samoa_direct.status, 0) << samoa_direct.err;
+  ASSERT_EQ(run_zodivane(testsupport::joined(samoa, {"-o", dir.file("s.dat")})).status, 0);
+  const auto samoa_back = run_zodivane({"-i", dir.file("s.dat")});
+  EXPECT_EQ(samoa_back.status, 0) << samoa_back.err;
+  EXPECT_EQ(samoa_back.out, samoa_direct.out);
   // At the prompts: an IANA zone answer, then a place for the longitude,
   // which also fills in the latitude and the location.
   testsupport::RunOptions typed;
@@ -208,6 +269,15 @@ TEST_F(Places, ChartFilesKeepTheResolvedPlaceAndTheAnswersTakeNames) {
   EXPECT_NE(asked.err.find("Seattle, US-WA: 122:20W 47:36N, zone -8:00 GMT, daylight offset 1:00\n"),
             std::string::npos)
       << asked.err;
+  // Our own zone abbreviations keep their meaning where the zone database
+  // has the same name: "HST" is ten and a half hours and the daylight answer
+  // stands, as in a build without the database.
+  testsupport::RunOptions abbreviated;
+  abbreviated.input = "8\n1\n1995\n18:30\ny\nHST\n157W51\n21N18\n\n\n";
+  const auto hawaii = run_zodivane({}, abbreviated);
+  EXPECT_EQ(hawaii.status, 0) << hawaii.err;
+  EXPECT_NE(hawaii.out.find("(DT -10:30 GMT)"), std::string::npos) << hawaii.out.substr(0, 300);
+  EXPECT_EQ(hawaii.err, "") << hawaii.err;
 }
 
 }  // namespace
