@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "data/charts.h"
+#include "data/settings.h"
+#include "graphics/canvas.h"
+#include "graphics/pipeline.h"
 #include "support/run_program.h"
 #include "support/sample_chart.h"
 
@@ -53,6 +58,45 @@ TEST(PngPictures, SamePixelsAsTheBitmapAndStableBytes) {
     EXPECT_EQ(png, pixels_of(dir, "a.bmp", "read_bmp.py")) << c.words.back();
     EXPECT_EQ(dir.read("a.png"), dir.read("b.png"));
   }
+}
+
+// Where memory is short the picture is drawn in bands, the bottom band
+// first, as for a bitmap; the PNG gathers them into the same file as one
+// drawn whole, in colour and in monochrome.
+TEST(PngPictures, BandsMakeTheSameFileAsOnePass) {
+  if (!png_available()) GTEST_SKIP() << "built without zlib";
+  const Settings saved_settings = settings;
+  const ChartRecord saved_main = chart_slots[SLOT_MAIN];
+  chart_slots[SLOT_MAIN] = {1, 8, 1995, 18.30, 0.0, 5.0, 122.20, 47.36, "", ""};
+  TempDir dir;
+  const std::string path = dir.file("chart.png");
+  settings.graphics = true;
+  settings.output_file_name = path.c_str();
+  settings.listing_relative_speed = true;  // an information line across the bands
+  settings.canvas_width = 241;             // an odd width: a spare nibble in each row
+  settings.canvas_height = 481;
+  settings.bitmap_mode = 'B';
+  const auto picture = [&](long long limit) {
+    canvas_memory_limit = limit;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(run_graphics());
+    const std::string err = testing::internal::GetCapturedStderr();
+    canvas_memory_limit = 0;
+    return std::make_pair(testsupport::read_file(path), err);
+  };
+  for (const bool color : {true, false}) {
+    settings.graphics_color = color;
+    const auto whole = picture(0);
+    ASSERT_EQ(whole.first.substr(1, 3), "PNG");
+    // Two bands of 241 rows, then four of 121 (the bottom one 118).
+    for (const long long limit : {121LL * 241, 121LL * 121}) {
+      const auto banded = picture(limit);
+      EXPECT_NE(banded.second.find("Writing part 2 of chart bitmap to file."), std::string::npos);
+      EXPECT_TRUE(banded.first == whole.first) << "colour " << color << ", limit " << limit;
+    }
+  }
+  settings = saved_settings;
+  chart_slots[SLOT_MAIN] = saved_main;
 }
 
 }  // namespace
