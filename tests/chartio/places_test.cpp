@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -39,6 +40,10 @@ TEST_F(Places, NamesAreFoundWithoutRegardToCaseOrAccents) {
       {"São Paulo", PLACE_FOUND, "São Paulo, BR-27"},
       {"sao paulo, BR", PLACE_FOUND, "São Paulo, BR-27"},
       {"ZÜRICH", PLACE_FOUND, "Zürich, CH-ZH"},
+      {"Zu\xcc\x88rich", PLACE_FOUND, "Zürich, CH-ZH"},  // the accent typed as a combining mark
+      {"Da Lat", PLACE_FOUND, "Ðà Lạt, VN-23"},          // an eth for the Vietnamese D with stroke
+      {"Holon", PLACE_FOUND, "H̱olon, IL-05"},            // a letter with a combining macron below
+      {"БЕРЕЖАНИ", PLACE_FOUND, "Бережани, UA-22"},
       {"Portland", PLACE_AMBIGUOUS, "Portland, US-OR"},
       {"Portland, US", PLACE_AMBIGUOUS, "Portland, US-OR"},
       {"Portland, US-me", PLACE_FOUND, "Portland, US-ME"},
@@ -68,6 +73,16 @@ TEST_F(Places, TheAtlasHoldsWellFormedPlaces) {
     ASSERT_TRUE(place.zone >= 0 && place.zone < ATLAS_ZONE_COUNT) << place.name;
     ASSERT_GE(place.population, 15000) << place.name;
     ASSERT_EQ(std::string(place.country).size(), 2u) << place.name;
+  }
+  // Each place is found by its own name as the gazetteer writes it: the
+  // search folds the letters as the atlas tool folded the keys. Every
+  // tenth of the names with letters beyond ASCII, where folds matter.
+  int checked = 0;
+  for (const AtlasPlace& place : atlas_places) {
+    if (std::string(place.name) == place.key || checked++ % 10 != 0) continue;
+    const PlaceSearch search = find_place(place.name);
+    EXPECT_NE(std::find(search.candidates.begin(), search.candidates.end(), &place), search.candidates.end())
+        << place.name;
   }
 }
 #endif
