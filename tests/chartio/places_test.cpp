@@ -253,6 +253,34 @@ TEST_F(Places, ThePlaceSwitchSetsTheChartAsAUserExpects) {
       gap.err,
       "Zodivane: The clock time 2:30am of 3/10/2024 never occurred at Seattle, US-WA: the clocks were put "
       "forward then.\n");
+  // Clock times that occurred twice, and years the database cannot know,
+  // cast the chart with a warning that says what was taken.
+  struct Warned {
+    std::vector<std::string> moment;
+    const char* place;
+    const char* err;
+  } warned[] = {
+      {{"11", "3", "2024", "1:30"},
+       "Seattle",
+       "The clock time 1:30am of 11/3/2024 occurred twice at Seattle, US-WA: the earlier one (PDT) is "
+       "taken.\n"},
+      {{"7", "1", "1750", "12:00"},
+       "Paris, FR",
+       "The time zone database does not know the clocks of 1750 at Paris, FR-11: local mean time is taken, "
+       "as "
+       "the database has it.\n"},
+      {{"7", "1", "2150", "12:00"},
+       "Seattle",
+       "The time zone database does not know the clocks of 2150 at Seattle, US-WA: PDT is taken, as the "
+       "database has it.\n"},
+  };
+  for (const Warned& w : warned) {
+    const auto run = run_zodivane(
+        testsupport::joined(testsupport::joined({"-qa"}, w.moment), {"0", "0E", "0N", "-N", w.place}));
+    EXPECT_EQ(run.status, 0) << w.err;
+    EXPECT_EQ(run.err, w.err);
+    EXPECT_NE(run.out.find(w.place), std::string::npos) << w.err;
+  }
 }
 
 TEST_F(Places, ChartFilesKeepTheResolvedPlaceAndTheAnswersTakeNames) {
