@@ -533,11 +533,6 @@ PlaceSearch find_place(const std::string& text) {
   return search;
 }
 
-bool is_place_name(const std::string& text) {
-  const PlaceFound found = find_place(text).found;
-  return found == PLACE_FOUND || found == PLACE_AMBIGUOUS;
-}
-
 bool is_zone_name(const std::string& name) {
   try {
     return !name.empty() && date::locate_zone(name) != nullptr;
@@ -640,10 +635,6 @@ PlaceSearch find_place(const std::string&) {
   PlaceSearch search;
   search.found = PLACE_NO_ATLAS;
   return search;
-}
-
-bool is_place_name(const std::string&) {
-  return false;
 }
 
 bool is_zone_name(const std::string&) {

@@ -30,8 +30,6 @@ struct PlaceSearch {
 // to case or accents.
 PlaceSearch find_place(const std::string& text);
 
-// Whether text names a place of the atlas (one or several).
-bool is_place_name(const std::string& text);
 // Whether name is a zone of the zone database.
 bool is_zone_name(const std::string& name);
 

@@ -305,13 +305,14 @@ TEST_F(Places, ChartFilesKeepTheResolvedPlaceAndTheAnswersTakeNames) {
   // At the prompts: an IANA zone answer, then a place for the longitude,
   // which also fills in the latitude and the location.
   testsupport::RunOptions typed;
-  typed.input = "8\n1\n1995\n18:30\nn\nAmerica/Los_Angeles\nSeattle, US\n\n";
+  // A place the atlas does not know is refused, not taken for Greenwich.
+  typed.input = "8\n1\n1995\n18:30\nn\nAmerica/Los_Angeles\nSeatle\nSeattle, US\n\n";
   const auto asked = run_zodivane({}, typed);
   EXPECT_EQ(asked.status, 0) << asked.err;
   EXPECT_NE(asked.out.find(direct.out.substr(direct.out.find("Body"))), std::string::npos);
-  EXPECT_NE(asked.err.find("Seattle, US-WA: 122:20W 47:36N, zone -8:00 GMT, daylight offset 1:00\n"),
-            std::string::npos)
-      << asked.err;
+  EXPECT_EQ(asked.err,
+            "zone -8:00 GMT, daylight offset 1:00\nPlace 'Seatle' is not in the atlas.\n"
+            "Seattle, US-WA: 122:20W 47:36N, zone -8:00 GMT, daylight offset 1:00\n");
   // Our own zone abbreviations keep their meaning where the zone database
   // has the same name: "HST" is ten and a half hours and the daylight answer
   // stands, as in a build without the database.
