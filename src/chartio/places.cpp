@@ -206,29 +206,44 @@ ZoneReading posix_reading(const PosixRule& rule, long long local) {
   standard();
   if (!rule.has_daylight) return reading;
   const long save = rule.daylight_east - rule.standard_east;
+  const auto daylight = [&] {
+    if (save > 0) {
+      reading.zone = decimal_to_hm(-rule.standard_east / 3600.0);
+      reading.daylight = decimal_to_hm(save / 3600.0);
+    } else {
+      // Daylight time behind standard time (Irish winter time) counts as
+      // standard time of its own offset, as for the changes the file lists.
+      reading.zone = decimal_to_hm(-rule.daylight_east / 3600.0);
+      reading.daylight = 0.0;
+    }
+    reading.abbreviation = rule.daylight_name;
+  };
   const long year = static_cast<long>(std::floor(local / 86400.0 / 365.2425)) + 1970;
   // Daylight time starts at the start moment of standard time and ends at
   // the end moment of daylight time; checked for this year and the
   // neighbouring ones, so that a southern summer across the new year is found.
+  // Where the clocks go forward, the hour skipped never occurs; where they
+  // go back, the hour repeated occurs twice, and its earlier reading is the
+  // one before the change.
+  const long long ahead = save > 0 ? save : -save;
   for (long y = year - 1; y <= year + 1; ++y) {
     const long long start = posix_change(rule.start, y);  // on the standard clock
     long long end = posix_change(rule.end, y);            // on the daylight clock
     if (end < start) end = posix_change(rule.end, y + 1);
-    if (local >= start && local < start + save) {
+    // The skipped and the repeated hour, on the clock on the wall.
+    const long long skipped = save > 0 ? start : end;
+    const long long repeated = save > 0 ? end - ahead : start - ahead;
+    if (local >= skipped && local < skipped + ahead) {
       reading.found = ZONE_GAP;
       return reading;
     }
-    if (local >= start + save && local < end - save) {
-      reading.zone = decimal_to_hm(-rule.standard_east / 3600.0);
-      reading.daylight = decimal_to_hm(save / 3600.0);
-      reading.abbreviation = rule.daylight_name;
+    if (local >= repeated && local < repeated + ahead) {
+      if (save > 0) daylight();
+      reading.found = ZONE_TWICE;
       return reading;
     }
-    if (local >= end - save && local < end) {
-      // The earlier of the two readings is the daylight one.
-      reading.found = ZONE_TWICE;
-      reading.daylight = decimal_to_hm(save / 3600.0);
-      reading.abbreviation = rule.daylight_name;
+    if (local >= start && local < end) {
+      daylight();
       return reading;
     }
   }

@@ -159,6 +159,19 @@ TEST_F(Places, GapsAndRepeatsOfTheClockAndUnknownZones) {
   EXPECT_EQ(read_zone("America/Los_Angeles", 11, 6, 2050, 1.30).found, ZONE_TWICE);
   EXPECT_EQ(read_zone("Australia/Sydney", 10, 2, 2050, 2.30).found, ZONE_GAP);
   EXPECT_EQ(read_zone("Australia/Sydney", 4, 3, 2050, 2.30).found, ZONE_TWICE);
+  // Ireland's rule keeps its summer as standard time and its winter an hour
+  // behind: the winter reads as Greenwich time, as before 2038, and the
+  // clocks skip in March and repeat in October.
+  const ZoneReading irish_winter = read_zone("Europe/Dublin", 1, 15, 2050, 12.0);
+  EXPECT_EQ(irish_winter.found, ZONE_FOUND);
+  EXPECT_EQ(irish_winter.zone, 0.0);
+  EXPECT_EQ(irish_winter.daylight, 0.0);
+  EXPECT_EQ(read_zone("Europe/Dublin", 7, 1, 2050, 12.0).zone, -1.0);
+  EXPECT_EQ(read_zone("Europe/Dublin", 3, 27, 2050, 1.30).found, ZONE_GAP);
+  const ZoneReading irish_autumn = read_zone("Europe/Dublin", 10, 30, 2050, 1.30);
+  EXPECT_EQ(irish_autumn.found, ZONE_TWICE);
+  EXPECT_EQ(irish_autumn.abbreviation, "IST");
+  EXPECT_EQ(irish_autumn.zone, -1.0);
   EXPECT_EQ(read_zone("Mars/Olympus_Mons", 1, 1, 2000, 0.0).found, ZONE_UNKNOWN);
   EXPECT_EQ(read_zone("", 1, 1, 2000, 0.0).found, ZONE_UNKNOWN);
   EXPECT_EQ(read_zone("../../etc/passwd", 1, 1, 2000, 0.0).found, ZONE_UNKNOWN);
