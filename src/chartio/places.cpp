@@ -618,6 +618,7 @@ ZoneReading read_zone(const std::string& zone_name, int month, int day, int year
     // named for.
     reading.zone = 24.0;
     reading.daylight = 0.0;
+    reading.mean_time_east = static_cast<double>(at.offset.count()) / 3600.0;
     return reading;
   }
   // The compiled files mark daylight periods but keep no standard offset
@@ -684,8 +685,10 @@ std::string moment_text(const ChartRecord& chart) {
 constexpr std::size_t LISTED_CANDIDATES = 8;
 
 // Reads zone_name at the chart's moment into the chart; where names the
-// place in the messages.
-std::string read_zone_into(ChartRecord& chart, const std::string& zone_name, const std::string& where) {
+// place in the messages, and placed tells whether the chart's longitude is
+// that of the place already.
+std::string read_zone_into(ChartRecord& chart, const std::string& zone_name, const std::string& where,
+                           bool placed) {
   if (chart.month == NO_TIME_SPACE) return PLACE_NEEDS_CHART;
   const ZoneReading reading = read_zone(zone_name, chart.month, chart.day, chart.year, chart.time);
   switch (reading.found) {
@@ -713,6 +716,16 @@ std::string read_zone_into(ChartRecord& chart, const std::string& zone_name, con
   }
   chart.zone = reading.zone;
   chart.daylight = reading.daylight;
+  // Local mean time follows the place's own longitude, but the day follows
+  // the zone: Samoa kept the date of Asia until 1892, Alaska that of Russia
+  // until 1867, Manila that of America until 1844. Where the longitude puts
+  // the place a day away from its zone's mean time, the zone is the place's
+  // mean time on the zone's side of the date line.
+  if (placed && reading.zone == 24.0) {
+    const double place_east = -hm_to_decimal(chart.longitude) / 15.0;
+    const double days = std::round((reading.mean_time_east - place_east) / 24.0);
+    if (days != 0.0) chart.zone = decimal_to_hm(-(place_east + 24.0 * days));
+  }
   return {};
 }
 
@@ -721,7 +734,7 @@ std::string read_zone_into(ChartRecord& chart, const std::string& zone_name, con
 std::string set_chart_zone(ChartRecord& chart, const std::string& zone_name) {
   if (!places_available())
     return "Time zones by name need the zone database, which this build does not have.";
-  return read_zone_into(chart, zone_name, zone_name);
+  return read_zone_into(chart, zone_name, zone_name, false);
 }
 
 std::string set_chart_place([[maybe_unused]] ChartRecord& chart, const std::string& text) {
@@ -753,7 +766,8 @@ std::string set_chart_place([[maybe_unused]] ChartRecord& chart, const std::stri
   // Longitudes are kept west positive and both in D.MM.
   placed.longitude = decimal_to_hm(-place.longitude);
   placed.latitude = decimal_to_hm(place.latitude);
-  const std::string failed = read_zone_into(placed, atlas_zones[static_cast<std::size_t>(place.zone)], label);
+  const std::string failed =
+      read_zone_into(placed, atlas_zones[static_cast<std::size_t>(place.zone)], label, true);
   if (!failed.empty()) return failed;
   // The label is a temporary: it is kept whatever the words of the line do.
   const bool persist_was = args_persist;

@@ -47,9 +47,10 @@ enum ZoneFound {
 
 struct ZoneReading {
   ZoneFound found = ZONE_UNKNOWN;
-  double zone = 0.0;         // standard zone, H.MM hours west of Greenwich; 24 for local mean time
-  double daylight = 0.0;     // daylight offset, H.MM hours
-  std::string abbreviation;  // "PST", "BDST", "LMT" ...
+  double zone = 0.0;            // standard zone, H.MM hours west of Greenwich; 24 for local mean time
+  double daylight = 0.0;        // daylight offset, H.MM hours
+  std::string abbreviation;     // "PST", "BDST", "LMT" ...
+  double mean_time_east = 0.0;  // in local mean time, the zone's own offset then, hours east
 };
 
 // Given an IANA zone name and a date (Gregorian month, day and year) with a

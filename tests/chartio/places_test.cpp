@@ -266,6 +266,26 @@ TEST_F(Places, ThePlaceSwitchSetsTheChartAsAUserExpects) {
       gap.err,
       "Zodivane: The clock time 2:30am of 3/10/2024 never occurred at Seattle, US-WA: the clocks were put "
       "forward then.\n");
+  // Local mean time is the place's own, on its zone's side of the date
+  // line: Samoa kept Asia's date until 1892, Alaska Russia's until 1867 and
+  // Manila America's until 1844.
+  struct MeanTime {
+    std::vector<std::string> moment;
+    const char* place;
+    const char* header;
+  } mean_times[] = {
+      {{"1", "1", "1880", "12:00"}, "Apia", "Thu Jan  1, 1880 12:00pm (ST +12:32 GMT)"},
+      {{"1", "1", "1900", "12:00"}, "Apia", "Mon Jan  1, 1900 12:00pm (ST -11:27 GMT)"},
+      {{"6", "1", "1860", "12:00"}, "Anchorage", "Fri Jun  1, 1860 12:00pm (ST +14:00 GMT)"},
+      {{"6", "1", "1840", "12:00"}, "Manila", "Mon Jun  1, 1840 12:00pm (ST -15:56 GMT)"},
+      {{"6", "1", "1850", "12:00"}, "Manila", "Sat Jun  1, 1850 12:00pm (ST +8:03 GMT)"},
+  };
+  for (const MeanTime& m : mean_times) {
+    const auto run = run_zodivane(
+        testsupport::joined(testsupport::joined({"-qa"}, m.moment), {"0", "0E", "0N", "-N", m.place}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), std::string("Zodivane 5.40 chart for ") + m.header);
+  }
   // Clock times that occurred twice, and years the database cannot know,
   // cast the chart with a warning that says what was taken.
   struct Warned {
