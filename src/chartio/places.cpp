@@ -446,8 +446,8 @@ const char* folded_letter(unsigned code) {
   return low < atlas_folds.size() && atlas_folds[low].code == code ? atlas_folds[low].plain : nullptr;
 }
 
-// text in lower case with its accents taken off, and its blanks squeezed:
-// "  São  Paulo " is "sao paulo".
+// text in lower case with its accents and apostrophes taken off, and its
+// blanks squeezed: "  São  Paulo " is "sao paulo".
 std::string folded(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
@@ -458,6 +458,8 @@ std::string folded(const std::string& text) {
       out += plain;
     } else if (length == 1 && (code == ' ' || code == '\t')) {
       if (!out.empty() && out.back() != ' ') out += ' ';
+    } else if (length == 1 && code == '\'') {
+      // Apostrophes are left out, as in the atlas's keys.
     } else if (length == 1 && code >= 'A' && code <= 'Z') {
       out += static_cast<char>(code - 'A' + 'a');
     } else {

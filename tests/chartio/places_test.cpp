@@ -44,6 +44,8 @@ TEST_F(Places, NamesAreFoundWithoutRegardToCaseOrAccents) {
       {"Da Lat", PLACE_FOUND, "Ðà Lạt, VN-23"},          // an eth for the Vietnamese D with stroke
       {"Holon", PLACE_FOUND, "H̱olon, IL-05"},            // a letter with a combining macron below
       {"БЕРЕЖАНИ", PLACE_FOUND, "Бережани, UA-22"},
+      {"Nuku'alofa", PLACE_FOUND, "Nuku‘alofa, TO-02"},  // an apostrophe for the ʻokina
+      {"nukualofa, to", PLACE_FOUND, "Nuku‘alofa, TO-02"},
       {"Portland", PLACE_AMBIGUOUS, "Portland, US-OR"},
       {"Portland, US", PLACE_AMBIGUOUS, "Portland, US-OR"},
       {"Portland, US-me", PLACE_FOUND, "Portland, US-ME"},

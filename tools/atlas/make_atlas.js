@@ -27,6 +27,9 @@ function fold(text) {
   return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "")
     .replace(/ß/g, "ss").replace(/[Øø]/g, "o").replace(/[Łł]/g, "l").replace(/[Ææ]/g, "ae")
     .replace(/[Œœ]/g, "oe").replace(/[ĐđÐð]/g, "d").replace(/ı/g, "i").replace(/[Þþ]/g, "th")
+    // Apostrophes and the ʻokina, which few can type, are left out: "Nuku'alofa"
+    // and "Nukualofa" find Nuku‘alofa.
+    .replace(/['‘’ʻʼ]/g, "")
     .toLowerCase();
 }
 
@@ -71,7 +74,8 @@ for (const code of [...codes].sort((a, b) => a - b)) {
 // not find it by its own name.
 for (const p of places) {
   const byLetter = [...p.name].map((ch) => folds.find((f) => f[0] === ch.codePointAt(0)))
-    .map((f, i) => (f ? f[1] : [...p.name][i].replace(/[A-Z]/g, (c) => c.toLowerCase()))).join("");
+    .map((f, i) => (f ? f[1] : [...p.name][i].replace(/[A-Z]/g, (c) => c.toLowerCase()).replace("'", "")))
+    .join("");
   if (byLetter !== p.key) throw new Error(`${p.name} folds to ${byLetter}, not ${p.key}`);
 }
 
