@@ -532,12 +532,18 @@ PlaceSearch find_place(const std::string& text) {
   }
   const std::string key = folded(name);
   if (key.empty()) return search;
-  for (const AtlasPlace& place : atlas_places) {
-    if (key != place.key) continue;
-    if (!country.empty() && country != place.country) continue;
-    if (!region.empty() && region != upper(place.region)) continue;
-    search.candidates.push_back(&place);
-  }
+  const auto gather = [&](const std::string& wanted) {
+    for (const AtlasPlace& place : atlas_places) {
+      if (wanted != place.key) continue;
+      if (!country.empty() && country != place.country) continue;
+      if (!region.empty() && region != upper(place.region)) continue;
+      search.candidates.push_back(&place);
+    }
+  };
+  gather(key);
+  // The gazetteer names some cities with the word "City" that few write:
+  // "New York" is New York City.
+  if (search.candidates.empty()) gather(key + " city");
   if (search.candidates.empty()) return search;
   // Places of the same name come most populous first; with country and
   // region given, namesakes within one region go to the largest.
@@ -765,9 +771,12 @@ std::string set_chart_place([[maybe_unused]] ChartRecord& chart, const std::stri
   const AtlasPlace& place = *search.place;
   const std::string label = place_label(place);
   ChartRecord placed = chart;
-  // Longitudes are kept west positive and both in D.MM.
-  placed.longitude = decimal_to_hm(-place.longitude);
-  placed.latitude = decimal_to_hm(place.latitude);
+  // Longitudes are kept west positive and both in D.MM, to the whole
+  // minute of arc as the displays and chart files show them: Panama City at
+  // 8°59.6' N is 9:00N, not 8:60N, and reads back from a file unchanged.
+  const auto whole_minutes = [](double degrees) { return std::round(degrees * 60.0) / 60.0; };
+  placed.longitude = decimal_to_hm(-whole_minutes(place.longitude));
+  placed.latitude = decimal_to_hm(whole_minutes(place.latitude));
   const std::string failed =
       read_zone_into(placed, atlas_zones[static_cast<std::size_t>(place.zone)], label, true);
   if (!failed.empty()) return failed;

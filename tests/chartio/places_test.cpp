@@ -44,6 +44,8 @@ TEST_F(Places, NamesAreFoundWithoutRegardToCaseOrAccents) {
       {"Da Lat", PLACE_FOUND, "Ðà Lạt, VN-23"},          // an eth for the Vietnamese D with stroke
       {"Holon", PLACE_FOUND, "H̱olon, IL-05"},            // a letter with a combining macron below
       {"БЕРЕЖАНИ", PLACE_FOUND, "Бережани, UA-22"},
+      {"New York", PLACE_FOUND, "New York City, US-NY"},  // the gazetteer's "City" left out
+      {"Mexico City", PLACE_FOUND, "Mexico City, MX-09"},
       {"Nuku'alofa", PLACE_FOUND, "Nuku‘alofa, TO-02"},  // an apostrophe for the ʻokina
       {"nukualofa, to", PLACE_FOUND, "Nuku‘alofa, TO-02"},
       {"Portland", PLACE_AMBIGUOUS, "Portland, US-OR"},
@@ -248,6 +250,11 @@ TEST_F(Places, ThePlaceSwitchSetsTheChartAsAUserExpects) {
        "Zodivane: Place 'Portland' is ambiguous: Portland, US-OR; Portland, US-ME; Portland, US-TX. Give its "
        "country and region, as in 'Portland, US-OR'.\n"},
       {{"-N", "Atlantis of Old"}, 1, "", "Zodivane: Place 'Atlantis of Old' is not in the atlas.\n"},
+      // 8°59.6' N, to the whole minute as the displays show it.
+      {{"-N", "Panama, PA"},
+       0,
+       "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (ST -5:00 GMT)\nPanamá, PA-08  79:31W  9:00N\n",
+       ""},
       {{"-N"}, 1, "", "Zodivane: Too few options to switch -N\n"},
   };
   for (const Case& c : cases) {
