@@ -91,8 +91,7 @@ TEST_F(Places, TheAtlasHoldsWellFormedPlaces) {
 }
 #endif
 
-// A hundred charts across the twentieth century and a few far in the
-// future, their zone readings
+// A hundred charts across the twentieth century, their zone readings
 // against Python's zoneinfo: the same offset from Greenwich, daylight time
 // where zoneinfo has it, local mean time where the zone had none yet.
 TEST_F(Places, ZoneReadingsAgreeWithAnIndependentReader) {
@@ -118,6 +117,20 @@ TEST_F(Places, ZoneReadingsAgreeWithAnIndependentReader) {
       moments.push_back(
           {s.zone, s.first_year + y, 1 + (k * 5) % 12, 1 + (k * 7) % 28, (k * 11) % 24, (k * 13) % 60});
   ASSERT_EQ(moments.size(), 100u);
+  // And every half past the hour of days the clocks changed, some of them
+  // past the changes the zone files list: the hours skipped and repeated.
+  struct Day {
+    const char* zone;
+    int year, month, day;
+  } changes[] = {{"Europe/London", 1941, 5, 4},        {"Europe/London", 1941, 8, 10},
+                 {"Europe/Paris", 1940, 6, 14},        {"America/New_York", 1974, 1, 6},
+                 {"Europe/Moscow", 1991, 3, 31},       {"Pacific/Apia", 2011, 12, 29},
+                 {"Pacific/Apia", 2011, 12, 30},       {"Australia/Sydney", 2000, 8, 27},
+                 {"America/Los_Angeles", 2050, 3, 13}, {"America/Los_Angeles", 2050, 11, 6},
+                 {"Australia/Sydney", 2050, 4, 3},     {"Europe/Dublin", 2050, 3, 27},
+                 {"Europe/Dublin", 2050, 10, 30}};
+  for (const Day& c : changes)
+    for (int hour = 0; hour < 24; ++hour) moments.push_back({c.zone, c.year, c.month, c.day, hour, 30});
   testsupport::TempDir dir;
   std::ostringstream list;
   for (const Moment& m : moments)
@@ -130,13 +143,14 @@ TEST_F(Places, ZoneReadingsAgreeWithAnIndependentReader) {
   std::istringstream reference(dir.read("reference.txt"));
   for (const Moment& m : moments) {
     long offset = 0, dst = 0;
-    std::string abbreviation;
-    ASSERT_TRUE(reference >> offset >> dst >> abbreviation);
+    std::string abbreviation, kind;
+    ASSERT_TRUE(reference >> offset >> dst >> abbreviation >> kind);
     const ZoneReading r = read_zone(m.zone, m.month, m.day, m.year, m.hour + m.minute / 100.0);
     const std::string where = m.zone + " " + std::to_string(m.year) + "-" + std::to_string(m.month) + "-" +
                               std::to_string(m.day) + " " + std::to_string(m.hour) + ":" +
                               std::to_string(m.minute);
-    ASSERT_TRUE(r.found == ZONE_FOUND || r.found == ZONE_TWICE) << where;
+    EXPECT_EQ(r.found, kind == "never" ? ZONE_GAP : kind == "twice" ? ZONE_TWICE : ZONE_FOUND) << where;
+    if (r.found == ZONE_GAP) continue;
     if (abbreviation == "LMT") {
       EXPECT_EQ(r.zone, 24.0) << where;
       continue;
