@@ -1,6 +1,7 @@
 // The atlas search and the readings of the zone database.
 #include "chartio/places.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -753,14 +754,20 @@ std::string set_chart_place([[maybe_unused]] ChartRecord& chart, const std::stri
     case PLACE_UNKNOWN:
       return "Place '" + text + "' is not in the atlas.";
     case PLACE_AMBIGUOUS: {
-      std::string message = "Place '" + text + "' is ambiguous: ";
-      for (std::size_t i = 0; i < search.candidates.size() && i < LISTED_CANDIDATES; ++i) {
-        if (i > 0) message += "; ";
-        message += place_label(*search.candidates[i]);
+      // Namesakes within one region are one candidate: the region's name
+      // takes the largest of them.
+      std::vector<std::string> labels;
+      for (const AtlasPlace* candidate : search.candidates) {
+        const std::string label = place_label(*candidate);
+        if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
       }
-      if (search.candidates.size() > LISTED_CANDIDATES)
-        message +=
-            format_string(" and %d more", static_cast<int>(search.candidates.size() - LISTED_CANDIDATES));
+      std::string message = "Place '" + text + "' is ambiguous: ";
+      for (std::size_t i = 0; i < labels.size() && i < LISTED_CANDIDATES; ++i) {
+        if (i > 0) message += "; ";
+        message += labels[i];
+      }
+      if (labels.size() > LISTED_CANDIDATES)
+        message += format_string(" and %d more", static_cast<int>(labels.size() - LISTED_CANDIDATES));
       return message + ". Give its country and region, as in '" + place_label(*search.candidates.front()) +
              "'.";
     }

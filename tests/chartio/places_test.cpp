@@ -263,6 +263,12 @@ TEST_F(Places, ThePlaceSwitchSetsTheChartAsAUserExpects) {
        "",
        "Zodivane: Place 'Portland' is ambiguous: Portland, US-OR; Portland, US-ME; Portland, US-TX. Give its "
        "country and region, as in 'Portland, US-OR'.\n"},
+      // Two of the same name in one region are listed once.
+      {{"-N", "Santa Cruz"},
+       1,
+       "",
+       "Zodivane: Place 'Santa Cruz' is ambiguous: Santa Cruz, PH-40; Santa Cruz, US-CA; Santa Cruz, CL-08; "
+       "Santa Cruz, BR-22; Santa Cruz, PH-03. Give its country and region, as in 'Santa Cruz, PH-40'.\n"},
       {{"-N", "Atlantis of Old"}, 1, "", "Zodivane: Place 'Atlantis of Old' is not in the atlas.\n"},
       // 8°59.6' N, to the whole minute as the displays show it.
       {{"-N", "Panama, PA"},
