@@ -12,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -385,9 +386,6 @@ bool source_standard_offset(const std::string& zone_name, long long utc, long& s
   if (!safe_zone_name(zone_name)) return false;
   std::ifstream source(zone_directory() + "/tzdata.zi");
   if (!source) return false;
-  std::string line, name = zone_name;
-  std::vector<std::string> lines;
-  while (std::getline(source, line)) lines.push_back(line);
   const auto words_of = [](const std::string& text) {
     std::vector<std::string> words;
     std::size_t i = 0;
@@ -400,17 +398,36 @@ bool source_standard_offset(const std::string& zone_name, long long utc, long& s
     }
     return words;
   };
-  // A link names its zone: "L Asia/Kolkata Asia/Calcutta".
-  for (const std::string& text : lines) {
-    const std::vector<std::string> words = words_of(text);
+  // Only the zone's own lines are taken apart: its "Z" line and the era
+  // lines after it; a link ("L Asia/Kolkata Asia/Calcutta") names the zone
+  // of another name.
+  const std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  std::string name = zone_name;
+  const std::string link_end = " " + zone_name + "\n";
+  for (std::size_t at = text.find(link_end); at != std::string::npos; at = text.find(link_end, at + 1)) {
+    const std::size_t line_start = text.rfind('\n', at) + 1;  // 0 for the first line
+    const std::vector<std::string> words =
+        words_of(text.substr(line_start, at + link_end.size() - 1 - line_start));
     if (words.size() == 3 && words[0] == "L" && words[2] == zone_name) name = words[1];
   }
+  const std::string zone_start = "\nZ " + name + " ";
+  std::size_t at = text.find(zone_start);
+  if (at == std::string::npos) return false;
+  std::vector<std::string> lines;
+  for (++at; at < text.size();) {
+    const std::size_t line_end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, line_end - at));
+    if (lines.back().rfind("R ", 0) == 0 || lines.back().rfind("L ", 0) == 0 ||
+        (lines.size() > 1 && lines.back().rfind("Z ", 0) == 0))
+      break;
+    at = line_end + 1;
+  }
   bool inside = false;
-  for (const std::string& text : lines) {
-    std::vector<std::string> words = words_of(text);
+  for (const std::string& line : lines) {
+    std::vector<std::string> words = words_of(line);
     if (words.empty()) continue;
     if (!inside) {
-      if (words[0] != "Z" || words.size() < 5 || words[1] != name) continue;
+      if (words.size() < 5) return false;
       inside = true;
       words.erase(words.begin(), words.begin() + 2);
     } else if (words[0] == "Z" || words[0] == "R" || words[0] == "L") {
