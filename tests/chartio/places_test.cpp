@@ -283,6 +283,17 @@ TEST_F(Places, ThePlaceSwitchSetsTheChartAsAUserExpects) {
     EXPECT_EQ(run.out.substr(0, std::string(c.out_start).size()), c.out_start) << c.words.back();
     EXPECT_EQ(run.err, c.err) << c.words.back();
   }
+  // In the prompt loop a refused place ends only its own line.
+  testsupport::RunOptions lines;
+  lines.input =
+      "-qa 8 1 1995 18:30 0 0E 0N -N Portland\n-qa 8 1 1995 18:30 0 0E 0N -N \"Portland, US-OR\" -YQ 0\n.\n";
+  const auto loop = run_zodivane({"-Q0"}, lines);
+  EXPECT_EQ(loop.status, 2);
+  EXPECT_NE(loop.err.find("Zodivane: Place 'Portland' is ambiguous: "), std::string::npos) << loop.err;
+  EXPECT_NE(
+      loop.out.find("chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT)\nPortland, US-OR 122:41W 45:31N\n"),
+      std::string::npos)
+      << loop.out;
   // Before any chart the place would be lost to the chart or the questions
   // that follow, leaving its name on another place.
   const auto early = run_zodivane(testsupport::joined({"-N", "Seattle"}, PLACED_CHART));
@@ -355,6 +366,12 @@ TEST_F(Places, ChartFilesKeepTheResolvedPlaceAndTheAnswersTakeNames) {
   const auto read_back = run_zodivane({"-i", dir.file("c.dat")});
   EXPECT_EQ(read_back.status, 0) << read_back.err;
   EXPECT_EQ(read_back.out, direct.out);
+  // A place after the file read sets that chart's place.
+  const auto moved = run_zodivane({"-i", dir.file("c.dat"), "-N", "London, GB"});
+  EXPECT_EQ(moved.status, 0) << moved.err;
+  EXPECT_EQ(
+      moved.out.substr(0, moved.out.find("Body")),
+      "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT +0:00 GMT)\nLondon, GB-ENG   0:08W 51:31N\n");
   // Samoa's summer after the date line, whose daylight offset once came out
   // as 25 hours, a value no chart file reads back.
   const std::vector<std::string> samoa = {"-qa", "1", "15", "2012", "12:00", "0", "0E", "0N", "-N", "Apia"};
