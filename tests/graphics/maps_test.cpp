@@ -113,6 +113,8 @@ TEST(ConstellationLabels, EachLabelLiesInsideItsConstellationAwayFromTheMapEdge)
     ASSERT_TRUE(constellation_label(i, lx, ly));
     EXPECT_GE(lx, 4);
     EXPECT_LE(lx, 355);
+    EXPECT_GE(ly, 4);
+    EXPECT_LE(ly, 176);
     const char* entry = CONSTELLATIONS[static_cast<std::size_t>(i)];
     ASSERT_TRUE(constellation_start(entry, label_x, label_y, x, y));
     std::vector<MapStep> steps;

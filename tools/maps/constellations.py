@@ -208,8 +208,8 @@ def label_digits(x, y, moves, parts):
             ly = y0 + (y1 - y0) * (b - 1) // 8
             ra, dec = (360 - lx % 360) % 360, 90 - ly
             inside = holds(parts, ra, dec)
-            # A label beside the edge of the unturned map would be cut off.
-            clear_of_edge = 5 <= lx % 360 <= 355
+            # A label beside an edge of the unturned map would be cut off.
+            clear_of_edge = 5 <= lx % 360 <= 355 and 4 <= ly <= 176
             score = (inside, clear_of_edge, clearance(parts, ra, dec) * (1 if inside else -1))
             if best is None or score > best[0]:
                 best = (score, a, b)
