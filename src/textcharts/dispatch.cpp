@@ -7,8 +7,10 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "io/console.h"
+#include "textcharts/arabic_parts.h"
 #include "textcharts/aspect_lists.h"
 #include "textcharts/grid.h"
+#include "textcharts/influences.h"
 #include "textcharts/listing.h"
 #include "textcharts/wheel.h"
 
@@ -106,6 +108,18 @@ void print_text_charts(bool progressed) {
   //   calendar ("_K", a year with "_Ky"), day search ("_d", progressed),
   //   day influences ("_D"), ephemeris ("_E"), transits ("_t", progressed),
   //   transit influences ("_T", progressed) and Arabic parts ("_P").
+
+  if (settings.show_influences) {
+    separate_display();
+    print_influences();
+    text_printed = shown = true;
+  }
+
+  if (settings.arabic_parts != 0) {
+    separate_display();
+    print_arabic_parts();
+    text_printed = shown = true;
+  }
 
   // Nothing selected: the standard listing. (Inside that second call the
   // listing is selected, so this never recurses further.)
