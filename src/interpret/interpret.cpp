@@ -282,7 +282,9 @@ void interpret_placements() {
 }
 
 void interpret_aspect(int i, int j) {
-  if (i > OBJECT_LAST_URANIAN || j > OBJECT_LAST_URANIAN || is_cusp(i) || is_cusp(j) || i == j) return;
+  if (!aspect_grid || i > OBJECT_LAST_URANIAN || j > OBJECT_LAST_URANIAN || is_cusp(i) || is_cusp(j) ||
+      i == j)
+    return;
   const int low = i < j ? i : j;
   const int high = i < j ? j : i;
   const int k = aspect_grid->kind[low][high];
@@ -300,7 +302,7 @@ void interpret_all_aspects() {
 }
 
 void interpret_midpoint(int i, int j) {
-  if (!midpoint_objects(i, j) || i == j) return;
+  if (!aspect_grid || !midpoint_objects(i, j) || i == j) return;
   const int low = i < j ? i : j;
   const int high = i < j ? j : i;
   const PositionSet& set = position_sets[SET_CURRENT];
@@ -359,7 +361,7 @@ void interpret_comparison_placements() {
 }
 
 void interpret_comparison_aspect(int i, int j) {
-  if (i > OBJECT_LAST_URANIAN || j > OBJECT_LAST_URANIAN || is_cusp(i) || is_cusp(j)) return;
+  if (!aspect_grid || i > OBJECT_LAST_URANIAN || j > OBJECT_LAST_URANIAN || is_cusp(i) || is_cusp(j)) return;
   const int k = aspect_grid->kind[j][i];
   if (!interpreted_aspect(k)) return;
   aspect_paragraph(i, k, j, aspect_grid->value[j][i], true);
@@ -375,7 +377,7 @@ void interpret_all_comparison_aspects() {
 }
 
 void interpret_comparison_midpoint(int i, int j) {
-  if (!midpoint_objects(i, j)) return;
+  if (!aspect_grid || !midpoint_objects(i, j)) return;
   midpoint_paragraph(i, j, aspect_grid->kind[j][i], aspect_grid->value[j][i],
                      position_sets[SET_FIRST].velocity[i] + position_sets[SET_SECOND].velocity[j], true);
 }
