@@ -3,7 +3,6 @@
 #include "calc/aspects.h"
 
 #include <cmath>
-#include <cstdio>
 #include <new>
 
 #include "calc/angles.h"
@@ -52,10 +51,7 @@ bool ensure_aspect_grid() {
   try {
     aspect_grid = std::make_unique<AspectGrid>();
   } catch (const std::bad_alloc&) {
-    char text[120];
-    std::snprintf(text, sizeof text, "%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, "grid",
-                  static_cast<long>(sizeof(AspectGrid)));
-    print_warning(text);
+    print_memory_warning("grid", static_cast<long>(sizeof(AspectGrid)));
     return false;
   }
   return true;

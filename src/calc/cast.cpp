@@ -10,6 +10,8 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "io/messages.h"
+#include "io/strings.h"
 
 namespace {
 
@@ -123,10 +125,7 @@ void compute_vertex(double& vertex) {
 }
 
 double meridian_longitude(double right_ascension) {
-  double m = std::atan(std::tan(right_ascension) / std::cos(obliquity));
-  if (m < 0.0) m += PI;
-  if (right_ascension > PI) m += PI;
-  return normalize_degrees(m * DEGREES_PER_RADIAN + zodiac_offset);
+  return culminating_longitude(right_ascension, obliquity, zodiac_offset);
 }
 
 double compute_midheaven() {
@@ -276,7 +275,17 @@ double cast_positions() {
     midheaven = compute_midheaven();
     ascendant = compute_ascendant();
 
-    compute_houses(settings.house_system);
+    const HouseResult houses =
+        compute_houses(settings.house_system,
+                       {ramc, obliquity, chart.latitude, zodiac_offset, ascendant, midheaven}, set.cusp);
+    if (houses.narrowed) {
+      print_warning(format_string("The %s system of houses is not defined at extreme latitudes.",
+                                  house_system_names[houses.system])
+                        .c_str());
+    }
+    // The narrowed latitude holds for the rest of the cast.
+    chart.latitude = houses.latitude;
+    ascendant = houses.ascendant;
     compute_planets();
 
     if (!(object_restricted[OBJECT_MOON] && object_restricted[OBJECT_NODE] &&

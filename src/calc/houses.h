@@ -2,6 +2,10 @@
 // obliquity and latitude.
 #pragma once
 
+#include <array>
+
+#include "data/tables.h"
+
 // House system numbers (names in house_system_names).
 enum HouseSystem {
   HOUSES_PLACIDUS = 0,
@@ -25,11 +29,32 @@ enum HouseSystem {
 // and Koch systems are undefined and the latitude is narrowed to it.
 constexpr double POLAR_CIRCLE_LATITUDE = 1.16159011493689;
 
-// Given the house system number (any other number means Placidus), and,
-// inside a cast, ramc and obliquity in radians, slot 0's latitude in
-// radians and ascendant, midheaven and zodiac_offset in degrees: fills cusps
-// 1..12 of the current position set with zodiac longitudes in degrees
-// 0..360, offset included. Beyond the polar circle it warns for Placidus and
-// Koch and narrows slot 0's latitude for the rest of the cast; inside the
-// polar circles it may turn the ascendant by 180 degrees.
-void compute_houses(int system);
+// What the cusps are computed from.
+struct HouseFrame {
+  double ramc;       // right ascension of the meridian, radians
+  double obliquity;  // obliquity of the ecliptic, radians
+  double latitude;   // geographic latitude, radians
+  double offset;     // zodiac offset, degrees (0 for the tropical zodiac)
+  double ascendant;  // degrees, offset included
+  double midheaven;  // degrees, offset included
+};
+
+// What the cusps were computed with, where it differs from the frame.
+struct HouseResult {
+  int system;        // the system used: any number out of range means Placidus
+  bool narrowed;     // Placidus or Koch beyond the polar circle: the latitude was narrowed to it
+  double latitude;   // the latitude used, radians
+  double ascendant;  // the Ascendant used, degrees: inside the polar circles it may be
+                     // turned by 180 degrees, when the horizon meets the ecliptic west
+                     // of the meridian
+};
+
+// Given a right ascension and the obliquity in radians and the zodiac offset
+// in degrees; returns the ecliptic longitude that culminates at that right
+// ascension, degrees 0..360 with the offset.
+double culminating_longitude(double ra, double obliquity, double offset);
+
+// Given the house system number and the frame; fills cusps 1..12 with zodiac
+// longitudes in degrees 0..360, offset included. Prints nothing: the caller
+// warns when the latitude was narrowed.
+HouseResult compute_houses(int system, const HouseFrame& frame, std::array<double, SIGN_COUNT + 1>& cusps);

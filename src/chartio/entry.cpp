@@ -7,6 +7,7 @@
 
 #include "calc/angles.h"
 #include "chartio/chart_checks.h"
+#include "chartio/places.h"
 #include "data/charts.h"
 #include "data/run_state.h"
 #include "data/settings.h"
@@ -16,6 +17,7 @@
 #include "io/messages.h"
 #include "io/parse.h"
 #include "io/strings.h"
+#include "textout/format.h"
 
 namespace {
 
@@ -82,6 +84,96 @@ class WordReader {
 
 }  // namespace
 
+namespace {
+
+// Whether text has two letters in a row.
+bool has_word(const char* text) {
+  for (const char* at = text; *at != '\0' && at[1] != '\0'; ++at) {
+    const auto letter = [](char ch) {
+      return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch & 0x80);
+    };
+    if (letter(at[0]) && letter(at[1])) return true;
+  }
+  return false;
+}
+
+constexpr const char* ZONE_PROMPT = "Enter time zone (e.g. '5' 'ET' for Eastern)    ";
+constexpr const char* LONGITUDE_PROMPT = "Enter Longitude of place (e.g. '122W20')";
+
+// Asks a question whose answer is a value within low..high, or, when the
+// build has the atlas and zone database, a name that named takes: it returns
+// the empty text when it took the name, else why not. Returns whether a name
+// was taken; a value goes into value.
+bool ask_value_or_name(const char* prompt, double low, double high, int kind, double& value,
+                       std::string (*named)(ChartRecord&, const std::string&)) {
+  if (!places_available()) {
+    value = ask_real(prompt, low, high, kind);
+    return false;
+  }
+  char answer[INPUT_LINE_SIZE];
+  for (;;) {
+    read_input_line(prompt, answer);
+    // A place or zone name has a word in it; a value has at most the
+    // single letter of a direction ("122W20") or a zone abbreviation.
+    const double read = parse_real_value(answer, kind);
+    // Words that name no place or zone are read as the value parsers read
+    // them, with the same warnings.
+    const bool word = has_word(answer) && (kind == KIND_ZONE ? is_zone_name(answer) : is_place_name(answer));
+    if (!word && read >= low && read <= high) {
+      value = read;
+      return false;
+    }
+    if (word) {
+      const std::string failed = named(chart_slots[SLOT_CURRENT], answer);
+      if (failed.empty()) return true;
+      print_warning(failed.c_str());
+      continue;
+    }
+    print_warning(format_string("Value %.0f out of range from %.0f to %.0f.", read, low, high).c_str());
+  }
+}
+
+// What a zone or place answer set, as a notice.
+void print_reading(const ChartRecord& chart, bool with_place) {
+  std::string text = with_place ? std::string(chart.location) + ": " +
+                                      format_location(chart.longitude, chart.latitude) + ", "
+                                : "";
+  text += std::string("zone ") + format_zone(chart.zone);
+  const long minutes = std::lround(hm_to_decimal(chart.daylight) * 60.0);
+  text += format_string(" GMT, daylight offset %ld:%02ld", minutes / 60, minutes % 60);
+  print_notice(text.c_str());
+}
+
+// The zone question; an IANA zone name sets the zone and the daylight
+// offset of the chart's moment. Returns whether a name was given.
+bool ask_zone(ChartRecord& chart) {
+  double zone = chart.zone;
+  const bool named = ask_value_or_name(ZONE_PROMPT, -24.0, 24.0, KIND_ZONE, zone, set_chart_zone);
+  if (named) {
+    print_reading(chart, false);
+  } else {
+    chart.zone = zone;
+  }
+  return named;
+}
+
+// The longitude question; a place of the atlas sets the longitude,
+// latitude, location, zone and daylight offset. Returns whether a place
+// was given.
+bool ask_longitude(ChartRecord& chart) {
+  double longitude = chart.longitude;
+  const bool named =
+      ask_value_or_name(LONGITUDE_PROMPT, -180.0, 180.0, KIND_LONGITUDE, longitude, set_chart_place);
+  if (named) {
+    print_reading(chart, true);
+  } else {
+    chart.longitude = longitude;
+  }
+  return named;
+}
+
+}  // namespace
+
 void enter_chart_interactively() {
   std::FILE* saved_out = text_out;
   text_out = stdout;
@@ -116,13 +208,14 @@ void enter_chart_interactively() {
   chart.daylight = settings.old_style_files ? 0.0
                                             : ask_real("Enter if Daylight time in effect (e.g. 'y' '1')",
                                                        -24.0, 24.0, KIND_DAYLIGHT);
-  chart.zone = ask_real("Enter time zone (e.g. '5' 'ET' for Eastern)    ", -24.0, 24.0, KIND_ZONE);
   // Zones are H.MM values: 5.5 means five hours fifty, most likely a
-  // mistyped half hour.
-  if (static_cast<int>((chart.zone - std::floor(chart.zone)) * 100.0 + 0.5) == 50)
+  // mistyped half hour. A zone read from the zone database is what it is.
+  if (!ask_zone(chart) && static_cast<int>((chart.zone - std::floor(chart.zone)) * 100.0 + 0.5) == 50)
     print_warning("Assuming unusual zone of 50 minutes after the hour instead of 30.");
-  chart.longitude = ask_real("Enter Longitude of place (e.g. '122W20')", -180.0, 180.0, KIND_LONGITUDE);
-  chart.latitude = ask_real("Enter Latitude  of place (e.g. '47N36') ", -90.0, 90.0, KIND_LATITUDE);
+  // A place named at the longitude question fills in the rest.
+  const bool placed = ask_longitude(chart);
+  if (!placed)
+    chart.latitude = ask_real("Enter Latitude  of place (e.g. '47N36') ", -90.0, 90.0, KIND_LATITUDE);
   if (!settings.old_style_files) {
     // The answer buffer is reused, so the texts are always copied, even
     // while the words of a switch line are kept without copying.
@@ -131,8 +224,10 @@ void enter_chart_interactively() {
     args_persist = false;
     read_input_line("Enter name or title for chart ", answer);
     chart.name = persist_string(answer);
-    read_input_line("Enter name of city or location", answer);
-    chart.location = persist_string(answer);
+    if (!placed) {
+      read_input_line("Enter name of city or location", answer);
+      chart.location = persist_string(answer);
+    }
     args_persist = saved_persist;
   }
   print_text("\n");

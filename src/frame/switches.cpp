@@ -15,6 +15,7 @@
 #include "frame/cycle.h"
 #include "frame/graphics_switches.h"
 #include "frame/obscure_switches.h"
+#include "frame/place_switch.h"
 #include "io/exit.h"
 #include "io/messages.h"
 #include "io/parse.h"
@@ -514,6 +515,10 @@ int process_one_switch(int remaining, char** words, int position, bool on, bool 
     case '-':
     case 'r':
       return process_chart_switch(remaining, words, position, on, off, toggle);
+
+    // A place by name, for the chart given before it.
+    case 'N':
+      return process_place_switch(remaining, words);
 
     default:
       report_unknown_switch(word);

@@ -10,6 +10,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "graphics/bmp.h"
+#include "graphics/png.h"
 #include "graphics/canvas.h"
 #include "graphics/glyphs.h"
 #include "io/console.h"
@@ -257,7 +258,14 @@ void write_graphics_output() {
       } else {
         print_notice("Writing chart bitmap to file.");
       }
-      write_bmp(graphics_file.get());
+      const bool png = png_file_name(settings.output_file_name);
+      if (png && png_available()) {
+        if (!write_png(graphics_file.get())) graphics_file_failed = true;
+      } else {
+        if (png)
+          print_warning("PNG pictures need zlib, which this build does not have: a bitmap is written.");
+        write_bmp(graphics_file.get());
+      }
       if (std::ferror(graphics_file.get()) != 0) graphics_file_failed = true;
     }
   }

@@ -50,3 +50,7 @@ void print_warning(const char* text) {
   std::fprintf(stderr, "%s\n", text);
   set_text_color(-1);
 }
+
+void print_memory_warning(const char* what, long size) {
+  print_warning(format_string("%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, what, size).c_str());
+}

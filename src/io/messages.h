@@ -14,3 +14,5 @@ void report_ephemeris_error(const char* file_name, long position);
 // error.
 void print_notice(const char* text);
 void print_warning(const char* text);
+// "Zodivane: Not enough memory for <what> (<size> bytes).", as a warning.
+void print_memory_warning(const char* what, long size);

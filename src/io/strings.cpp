@@ -26,8 +26,7 @@ std::deque<std::string>& kept_strings() {
 void* allocate_memory(long size, const char* what) {
   void* block = size >= 0 ? std::malloc(size > 0 ? static_cast<std::size_t>(size) : 1) : nullptr;
   if (block == nullptr && what != nullptr) {
-    print_warning(
-        format_string("%s: Not enough memory for %s (%ld bytes).", PROGRAM_NAME, what, size).c_str());
+    print_memory_warning(what, size);
   }
   return block;
 }

@@ -308,3 +308,43 @@ TEST_F(Houses, AscendantLiesAfterTheMidheavenInsideThePolarCircles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The formulas work on the numbers they are given, not on a cast: the same
+// frame gives the same cusps whatever the chart slots hold, and the polar
+// narrowing and the turned Ascendant come back to the caller.
+TEST(HouseFormulas, TakeTheirNumbersAsArguments) {
+  const double ramc = 200.0 / DEGREES_PER_RADIAN, obliquity = 23.44 / DEGREES_PER_RADIAN;
+  const double mc = culminating_longitude(ramc, obliquity, 0.0);
+  struct Case {
+    int system;
+    double latitude;  // degrees
+    bool narrowed;
+  } cases[] = {{HOUSES_PLACIDUS, 47.6, false}, {HOUSES_PLACIDUS, 75.0, true}, {HOUSES_KOCH, -80.0, true},
+               {HOUSES_CAMPANUS, 75.0, false}, {HOUSES_EQUAL, 89.0, false},   {99, 70.0, true}};
+  for (const Case& c : cases) {
+    std::array<double, SIGN_COUNT + 1> cusps{};
+    const double asc = normalize_degrees(mc + 95.0);
+    const HouseFrame frame{ramc, obliquity, c.latitude / DEGREES_PER_RADIAN, 0.0, asc, mc};
+    const HouseResult r = compute_houses(c.system, frame, cusps);
+    EXPECT_EQ(r.narrowed, c.narrowed) << c.system << " at " << c.latitude;
+    if (c.narrowed) {
+      EXPECT_NEAR(std::fabs(r.latitude), POLAR_CIRCLE_LATITUDE, 1e-12);
+    }
+    EXPECT_EQ(r.system, c.system == 99 ? HOUSES_PLACIDUS : c.system);
+    // The Ascendant given lies east of the Midheaven here, so it is kept.
+    EXPECT_DOUBLE_EQ(r.ascendant, asc);
+    for (int i = 1; i <= SIGN_COUNT; ++i) EXPECT_TRUE(cusps[i] >= 0.0 && cusps[i] < 360.0);
+    std::array<double, SIGN_COUNT + 1> again{};
+    compute_houses(c.system, frame, again);
+    EXPECT_EQ(cusps, again);
+  }
+  // An Ascendant west of the Midheaven is turned to the opposite point.
+  std::array<double, SIGN_COUNT + 1> cusps{};
+  const HouseFrame west{ramc, obliquity, 70.0 / DEGREES_PER_RADIAN, 0.0, normalize_degrees(mc - 30.0), mc};
+  EXPECT_NEAR(compute_houses(HOUSES_EQUAL, west, cusps).ascendant, normalize_degrees(mc + 150.0), 1e-9);
+  EXPECT_NEAR(cusps[1], normalize_degrees(mc + 150.0), 1e-9);
+}
+
+}  // namespace

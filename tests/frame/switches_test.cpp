@@ -324,7 +324,7 @@ struct ErrorCase {
 TEST_F(SwitchTest, EachErrorIsReportedWithItsNameAndValue) {
   const ErrorCase cases[] = {
       {{"-n"}, "Unknown switch '-n'\n"},
-      {{"=N"}, "Unknown switch '=N'\n"},
+      {{"=W"}, "Unknown switch '=W'\n"},
       {{"y"}, "Unknown switch 'y'\n"},
       {{"-~"}, "Unknown switch '-~'\n"},
       {{"-\xc3\xa9"}, "Unknown switch '-\xc3\xa9'\n"},
