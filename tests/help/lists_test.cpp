@@ -60,8 +60,9 @@ TEST(HelpLists, SwitchHelpHasEveryEntryInItsSection) {
       "-I [<columns>]",
       // how the chart parameters are obtained
       "-z [<zone>]", "-z0 [<offset>]", "-zl <long> <lat>", "-zt <time>", "-zd <date>", "-zm <month>",
-      "-zy <year>", "-zi <name> <place>", "-q <month> <date> <year> <time>", "-qd <month> <date> <year>",
-      "-qm <month> <year>", "-qy <year>", "-qa <month> <date> <year> <time> <zone> <long> <lat>",
+      "-zy <year>", "-zi <name> <place>", "-N <place>", "-q <month> <date> <year> <time>",
+      "-qd <month> <date> <year>", "-qm <month> <year>", "-qy <year>",
+      "-qa <month> <date> <year> <time> <zone> <long> <lat>",
       "-qb <month> <date> <year> <time> <daylight> <zone> <long> <lat>", "-qj <day>", "-i <file>",
       "-i[2,3,4] <file>", "-o <file> [..]", "-o0 <file> [..]", "-os <file>, > <file>",
       // what information is used
