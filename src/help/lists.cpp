@@ -380,8 +380,9 @@ void print_boxed_line(const char* text, int color) {
 void show_credits() {
   print_boxed_line(nullptr, -1);
   print_boxed_line(format_string("** %s version %s **", PROGRAM_NAME, PROGRAM_VERSION).c_str(), COLOR_WHITE);
-  print_boxed_line("A command-line astrology program, released December 2026", COLOR_LT_GRAY);
-  print_boxed_line("by the Zodivane developers", COLOR_LT_GRAY);
+  print_boxed_line("A command-line astrology program by the Zodivane developers, December 2026",
+                   COLOR_LT_GRAY);
+  print_boxed_line("(Faults and questions go to the project's issue tracker.)", COLOR_CYAN);
   print_boxed_line(nullptr, 0);
   print_boxed_line("Planets: mean orbital elements with periodic terms for the Sun, Moon,", COLOR_GREEN);
   print_boxed_line("planets, Chiron and four asteroids; analytic solar, lunar and inner", COLOR_GREEN);

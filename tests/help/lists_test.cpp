@@ -251,6 +251,22 @@ TEST(HelpLists, CreditsBoxHasItsBlocks) {
   for (const std::string& line : lines) EXPECT_EQ(line.size(), 76u) << line;
   EXPECT_EQ(lines[1],
             "|" + std::string(24, ' ') + "** Zodivane version 5.40 **" + std::string(23, ' ') + "|");
+
+  // The colour of each text line, block by block: program, credit and
+  // contact; sources; terms; thanks.
+  testsupport::SavedChartState saved;
+  settings.ansi_color = true;
+  const std::vector<std::string> shown = lines_of(printed_text(show_credits));
+  std::vector<std::string> colors;
+  for (const std::string& line : shown) {
+    if (line.rfind("|", 0) != 0 || line[1] == '-') continue;
+    const std::size_t escape = line.find('\x1b');
+    colors.push_back(line.substr(escape + 2, line.find('m', escape) - escape - 2));
+  }
+  const std::vector<std::string> expected = {"1;37", "0;37", "1;36", "1;32", "1;32", "1;32", "1;33",
+                                             "1;35", "1;35", "0;37", "0;37", "0;37", "0;37", "0;37",
+                                             "0;37", "0;37", "0;37", "1;34", "1;34"};
+  EXPECT_EQ(colors, expected);
 }
 
 TEST(HelpLists, HelpOnlyCycleAsksForNoChart) {

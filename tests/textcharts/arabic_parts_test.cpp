@@ -135,3 +135,39 @@ TEST(ArabicParts, InfluencesAndPartsTakeTheirPlacesAmongTheDisplays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArabicParts, TermsAndKindsTakeTheirColours) {
+  WordsChart chart;
+  settings.arabic_parts = 1;
+  settings.ansi_color = true;
+  const std::string list = printed_text(print_arabic_parts);
+  const std::string red = "\x1b[1;31m", gray = "\x1b[0;37m", blue = "\x1b[1;34m", white = "\x1b[1;37m",
+                    plain = "\x1b[0m";
+  // Each line from its formula to its end.
+  const auto formula_of = [&](const char* name) {
+    const std::size_t row = list.find(name);
+    if (row == std::string::npos) return std::string("(none)");
+    const std::size_t open = list.find('(', row);
+    return list.substr(open, list.find('\n', open) + 1 - open);
+  };
+  // Objects in the colour of the element of the sign they rule (the Ascendant
+  // Aries, the Sun Leo, the Moon Cancer), a blank mark after each.
+  EXPECT_EQ(formula_of("Fortune"), "(" + red + "Asc" + plain + "   - " + red + "Sun" + plain + "   + " +
+                                       blue + "Moo" + plain + "   Y) " + plain + "\n");
+  // Houses in the colour of their element, with their marks; "N" in white.
+  EXPECT_EQ(formula_of("Property & Goods"), "(" + red + "Asc" + plain + "   - " + gray + "  2" + plain +
+                                                " R + " + gray + "  2" + plain + "   Y) " + plain + "\n");
+  EXPECT_EQ(formula_of("Siblings"), "(" + red + "Asc" + plain + "   - " + gray + "Sat" + plain + "   + " +
+                                        red + "Jup" + plain + "   " + white + "N" + plain + ") " + plain +
+                                        "\n");
+  // A constant in the colour of its sign's element, written in five.
+  EXPECT_NE(formula_of("Travel by Water").find(" + " + blue + "15Can" + plain + " Y) "), std::string::npos);
+  // The kinds of part in their colours.
+  EXPECT_NE(formula_of("Wheat").find(") " + blue + "Comm." + plain + "\n"), std::string::npos);
+  EXPECT_NE(formula_of("Earth").find(") " + red + "Event" + plain + "\n"), std::string::npos);
+  EXPECT_NE(formula_of("Lawsuit").find(") " + gray + "Hora." + plain + "\n"), std::string::npos);
+}
+
+}  // namespace
