@@ -123,3 +123,25 @@ TEST(Influences, HeliocentricChartLeavesItsCentreOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Influences, ModesTakeTheColoursOfFireEarthAndWater) {
+  WordsChart chart;
+  settings.influences_with_signs = true;
+  settings.ansi_color = true;
+  const std::string table = printed_text(print_influences);
+  free_aspect_grid();
+  const std::string red = "\x1b[1;31m", gray = "\x1b[0;37m", blue = "\x1b[1;34m", plain = "\x1b[0m";
+  EXPECT_NE(table.find("%" + plain + "  -      Mode  Power  Percent\n"), std::string::npos);
+  EXPECT_NE(table.find("%" + red + "  - Cardinal:"), std::string::npos);
+  EXPECT_NE(table.find("%" + gray + "  -    Fixed:"), std::string::npos);
+  EXPECT_NE(table.find("%" + blue + "  - Mutuable:"), std::string::npos);
+  // Elements keep the colour of their sign's row.
+  EXPECT_NE(table.find(blue + "     Cancer: "), std::string::npos);
+  const std::size_t cancer = table.find("     Cancer: ");
+  EXPECT_EQ(table.find("%  -    Water:", cancer), table.find('%', cancer));
+  EXPECT_NE(table.find(plain + "      Total:"), std::string::npos);
+}
+
+}  // namespace
