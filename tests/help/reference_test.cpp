@@ -99,3 +99,15 @@ TEST(ReferenceTables, WordRulesHandOnTheRestOfTheRule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReferenceTables, ShowTheValuesInForce) {
+  const std::string signs = run_zodivane({"-YQ", "0", "-YJ", "Mars", "Tau", "0", "-HC", "-HO"}).out;
+  EXPECT_NE(signs.find("\nTaurus      the Bull           2nd  House of Money                     Mars\n"),
+            std::string::npos)
+      << signs;
+  EXPECT_NE(signs.find("\n 5 Mars        Tau          Sco          Cap   Can\n"), std::string::npos) << signs;
+}
+
+}  // namespace
