@@ -18,6 +18,8 @@ namespace {
 // The paragraph being wrapped; empty between paragraphs, since every
 // builder ends its own.
 std::string wrap_buffer;
+// Whether a line of the paragraph has been printed already.
+bool wrap_continued = false;
 
 // Continuation lines of a paragraph are indented by this.
 constexpr const char* WRAP_INDENT = "  ";
@@ -197,31 +199,26 @@ bool midpoint_objects(int i, int j) {
 
 void print_wrapped(const char* text) {
   if (text == nullptr) {
-    wrap_buffer += '\n';
-    print_text(wrap_buffer.c_str());
+    // A paragraph whose last break left nothing after it is complete.
+    const bool only_indent = wrap_continued && wrap_buffer.find_first_not_of(' ') == std::string::npos;
+    if (!only_indent) print_text((wrap_buffer + '\n').c_str());
     wrap_buffer.clear();
+    wrap_continued = false;
     return;
   }
   if (!wrap_buffer.empty()) wrap_buffer += ' ';
   wrap_buffer += text;
   const std::size_t width = static_cast<std::size_t>(settings.screen_columns) - 1;
   while (wrap_buffer.size() >= width) {
-    std::size_t blank = wrap_buffer.rfind(' ', width);
+    const std::size_t blank = wrap_buffer.rfind(' ', width);
     // A blank among the leading indent, or none at all, leaves a word too
-    // long for the line: it is cut at the width.
+    // long for the line: it is cut at the width, unless it just fills it.
     const bool no_break = blank == std::string::npos || wrap_buffer.find_first_not_of(' ') >= blank;
-    std::string line;
-    std::string rest;
-    if (no_break) {
-      line = wrap_buffer.substr(0, width);
-      rest = wrap_buffer.substr(width);
-    } else {
-      line = wrap_buffer.substr(0, blank);
-      rest = wrap_buffer.substr(blank + 1);
-    }
-    line += '\n';
-    print_text(line.c_str());
-    wrap_buffer = WRAP_INDENT + rest;
+    if (no_break && wrap_buffer.size() == width) break;
+    const std::size_t end = no_break ? width : blank;
+    print_text((wrap_buffer.substr(0, end) + '\n').c_str());
+    wrap_buffer = WRAP_INDENT + wrap_buffer.substr(no_break ? width : blank + 1);
+    wrap_continued = true;
   }
 }
 

@@ -255,6 +255,12 @@ TEST(WrappedText, LinesBreakAtTheLastBlankBeforeTheWidth) {
       // A full line of 19 characters breaks at its last blank.
       {{"123456789", "123456789"}, "123456789\n  123456789\n"},
       {{"a", "b c", "d"}, "a b c d\n"},
+      // A word that just fills the line stays whole; a paragraph ends with
+      // its last full line.
+      {{"abcdefghijklmnopqrs"}, "abcdefghijklmnopqrs\n"},
+      {{"abc", "defghijklmnopqrs"}, "abc\n  defghijklmnopqrs\n"},
+      {{"123456789012345678", "x"}, "123456789012345678\n  x\n"},
+      {{"123456789012345678 "}, "123456789012345678\n"},
       // A word with no room to break is cut at the width.
       {{"abcdefghijklmnopqrstuvwxyz0123"}, "abcdefghijklmnopqrs\n  tuvwxyz0123\n"},
       {{"ab", "cdefghijklmnopqrstuvwxyz0123456789ABCDEFG"},
