@@ -2,6 +2,7 @@
 
 std::array<ChartRecord, CHART_SLOT_COUNT> chart_slots = INITIAL_CHART_SLOTS;
 std::array<PositionSet, POSITION_SET_COUNT> position_sets = {};
+std::array<PositionSet, KEPT_POSITION_COUNT> kept_positions = {};
 
 double julian_centuries = 0.0;
 double chart_day_number = 0.0;

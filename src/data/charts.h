@@ -73,6 +73,14 @@ inline constexpr int SET_FIRST = 1;    // first chart of two; a search's previou
 inline constexpr int SET_SECOND = 2;   // second chart of two; a search's reference
 extern std::array<PositionSet, POSITION_SET_COUNT> position_sets;
 
+// Positions a position file gave to a chart waiting in SLOT_SECOND,
+// SLOT_THIRD or SLOT_FOURTH (its month is NO_TIME_SPACE), at index slot -
+// SLOT_SECOND. Every cast and every reader writes SET_CURRENT, so a chart
+// kept in another slot keeps its positions here until it is cast; the chart
+// switches write them, the relationship cast reads them.
+inline constexpr int KEPT_POSITION_COUNT = 3;
+extern std::array<PositionSet, KEPT_POSITION_COUNT> kept_positions;
+
 // ---------------------------------------------------------------- left by the last cast
 
 // Julian centuries of 36525 days from JD 2415020.0; also cast_chart's result.

@@ -267,6 +267,28 @@ int process_given_chart(int remaining, char** words, int position) {
   return n;
 }
 
+// Reads a chart into a further slot (SLOT_SECOND to SLOT_FOURTH) through
+// slot 0, on top of what slot 0 held, or with over_slot on top of what the
+// slot itself held. Slot 0 and its positions get back what they held; a
+// chart read from a position file keeps its positions in kept_positions.
+bool read_chart_into_slot(const char* name, int slot, bool over_slot) {
+  const ChartRecord saved = chart_slots[SLOT_CURRENT];
+  const PositionSet saved_positions = position_sets[SET_CURRENT];
+  PositionSet& kept = kept_positions[static_cast<std::size_t>(slot - SLOT_SECOND)];
+  if (over_slot) {
+    chart_slots[SLOT_CURRENT] = chart_slots[slot];
+    if (chart_slots[slot].month == NO_TIME_SPACE) position_sets[SET_CURRENT] = kept;
+  }
+  const bool read = read_chart_input(name);
+  if (read) {
+    chart_slots[slot] = chart_slots[SLOT_CURRENT];
+    if (chart_slots[slot].month == NO_TIME_SPACE) kept = position_sets[SET_CURRENT];
+  }
+  chart_slots[SLOT_CURRENT] = saved;
+  position_sets[SET_CURRENT] = saved_positions;
+  return read;
+}
+
 // "_i", "_i2", "_i3", "_i4": a chart info file into the current chart or a
 // further slot.
 int process_input_switch(int remaining, char** words, int position) {
@@ -290,11 +312,7 @@ int process_input_switch(int remaining, char** words, int position) {
       break;
   }
   if (slot == SLOT_CURRENT) return read_chart_input(words[1]) ? 1 : -1;
-  ChartRecord saved = chart_slots[SLOT_CURRENT];
-  bool read = read_chart_input(words[1]);
-  if (read) chart_slots[slot] = chart_slots[SLOT_CURRENT];
-  chart_slots[SLOT_CURRENT] = saved;
-  return read ? 1 : -1;
+  return read_chart_into_slot(words[1], slot, false) ? 1 : -1;
 }
 
 // "_o", "_o0", "_os" and ">": chart files and redirected text output.
@@ -660,20 +678,17 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
       break;
   }
   // The second chart first, read on top of what the second slot held.
-  ChartRecord saved = chart_slots[SLOT_CURRENT];
-  chart_slots[SLOT_CURRENT] = chart_slots[SLOT_SECOND];
-  bool read = read_chart_input(words[2]);
-  if (read) chart_slots[SLOT_SECOND] = chart_slots[SLOT_CURRENT];
-  chart_slots[SLOT_CURRENT] = saved;
-  if (!read || !read_chart_input(words[1])) return -1;
+  if (!read_chart_into_slot(words[2], SLOT_SECOND, true) || !read_chart_input(words[1])) return -1;
   if (weighted) {
     int first = plain_int(words[3]);
     int second = plain_int(words[4]);
     if (first == second) first = second = 1;
     // Each chart counts first / (first + second) and second / (first +
-    // second): weights that cancel out leave no chart to count at all.
-    if (static_cast<long long>(first) + second == 0) {
-      report_out_of_range(second, "r");
+    // second): a negative weight would carry the mean past both charts (to
+    // places beyond the poles), and weights that cancel out leave no chart
+    // to count at all.
+    if (first < 0 || second < 0) {
+      report_out_of_range(second < 0 ? second : first, "r");
       return -1;
     }
     settings.composite_ratio1 = first;

@@ -130,46 +130,42 @@ int aspect_power(int i, int j, int k, int orb_minutes) {
   return static_cast<int>(power);
 }
 
+void rank_by_power(std::vector<RankedAspect>& aspects) {
+  // The order a repeated selection of the strongest aspect below the last
+  // one listed (or as strong and later) gives, started above every power.
+  std::erase_if(aspects, [](const RankedAspect& a) { return a.power < 0; });
+  std::stable_sort(aspects.begin(), aspects.end(),
+                   [](const RankedAspect& a, const RankedAspect& b) { return a.power > b.power; });
+}
+
+void rank_by_position(std::vector<RankedMidpoint>& midpoints) {
+  // The order of a repeated selection of the smallest place after the last
+  // one listed (or the same and later), without its square of searches
+  // over thousands of pairs.
+  std::erase_if(midpoints, [](const RankedMidpoint& m) { return m.minutes < 0 || m.minutes > 21599; });
+  std::stable_sort(midpoints.begin(), midpoints.end(),
+                   [](const RankedMidpoint& a, const RankedMidpoint& b) { return a.minutes < b.minutes; });
+}
+
 void print_aspect_list() {
   const AspectGrid& grid = *aspect_grid;
   int aspect_counts[ASPECT_SLOTS] = {};
   int object_counts[GRID_OBJECTS] = {};
   int count = 0;
   double power_sum = 0.0;
-  // Repeated selection in falling power: each round takes the strongest
-  // aspect below the last one listed, or of equal power but later in the
-  // loop order, so that ties are listed in loop order.
-  // Each pair's power, worked out once; -1 where there is no aspect.
-  std::array<std::array<int, GRID_OBJECTS>, GRID_OBJECTS> powers;
+  // Every aspect with its power, strongest first, ties in loop order.
+  std::vector<RankedAspect> aspects;
   for (int i = 1; i < GRID_OBJECTS; i++) {
     for (int j = 0; j < i; j++) {
       int k = grid.kind[j][i];
-      powers[i][j] = shown(i) && shown(j) && k != 0 ? aspect_power(i, j, k, grid.value[j][i]) : -1;
+      if (shown(i) && shown(j) && k != 0) aspects.push_back({aspect_power(i, j, k, grid.value[j][i]), i, j});
     }
   }
-  int previous = 30000;
-  int previous_i = GRID_OBJECTS, previous_j = GRID_OBJECTS;  // nothing comes after
-  for (;;) {
-    int best = -1, best_i = 0, best_j = 0;
-    for (int i = 1; i < GRID_OBJECTS; i++) {
-      for (int j = 0; j < i; j++) {
-        int power = powers[i][j];
-        if (power < 0) continue;
-        bool later = i > previous_i || (i == previous_i && j > previous_j);
-        if (!(power < previous || (power == previous && later))) continue;
-        if (power > best) {
-          best = power;
-          best_i = i;
-          best_j = j;
-        }
-      }
-    }
-    if (best < 0) break;
-    previous = best;
-    previous_i = best_i;
-    previous_j = best_j;
+  rank_by_power(aspects);
+  for (const RankedAspect& aspect : aspects) {
+    const int best = aspect.power;
     count++;
-    int i = best_i, j = best_j;
+    int i = aspect.row, j = aspect.column;
     int k = grid.kind[j][i];
     int value = grid.value[j][i];
     if (settings.interpret) {
@@ -234,27 +230,18 @@ void print_midpoint_list() {
   int sign_counts[SIGN_SLOTS] = {};
   int count = 0;
   long span_sum = 0;
-  // Every midpoint in rising position from 0 Aries, ties in loop order (a
-  // stable sort gives the order of a repeated selection of the smallest
-  // later one, without its square of searches over thousands of pairs).
-  struct Midpoint {
-    int minutes, i, j;
-  };
-  std::vector<Midpoint> midpoints;
+  std::vector<RankedMidpoint> midpoints;
   for (int i = 0; i < GRID_OBJECTS - 1; i++) {
     if (!shown(i)) continue;
     for (int j = i + 1; j < GRID_OBJECTS; j++) {
-      if (!shown(j)) continue;
-      int m = 1800 * (grid.kind[j][i] - 1) + grid.value[j][i];
-      if (m >= 0 && m <= 21599) midpoints.push_back({m, i, j});
+      if (shown(j)) midpoints.push_back({1800 * (grid.kind[j][i] - 1) + grid.value[j][i], i, j});
     }
   }
-  std::stable_sort(midpoints.begin(), midpoints.end(),
-                   [](const Midpoint& a, const Midpoint& b) { return a.minutes < b.minutes; });
-  for (const Midpoint& midpoint : midpoints) {
+  rank_by_position(midpoints);
+  for (const RankedMidpoint& midpoint : midpoints) {
     int best = midpoint.minutes;
     count++;
-    int i = midpoint.i, j = midpoint.j;
+    int i = midpoint.first, j = midpoint.second;
     if (settings.interpret) {
       interpret_midpoint(i, j);
       continue;

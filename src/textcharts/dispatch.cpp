@@ -9,6 +9,7 @@
 #include "io/console.h"
 #include "textcharts/arabic_parts.h"
 #include "textcharts/aspect_lists.h"
+#include "textcharts/comparison.h"
 #include "textcharts/grid.h"
 #include "textcharts/influences.h"
 #include "textcharts/listing.h"
@@ -42,13 +43,12 @@ void print_text_charts(bool progressed) {
   bool shown = false;
 
   if (settings.show_listing) {
-    if (settings.relationship == RELATION_DIFFERENCE) {
-      // The date difference display comes with the comparison displays.
-    } else {
-      separate_display();
+    separate_display();
+    if (settings.relationship >= RELATION_DIFFERENCE)
+      print_date_difference();
+    else
       print_listing();
-      text_printed = shown = true;
-    }
+    text_printed = shown = true;
   }
 
   if (settings.show_wheel) {
@@ -71,7 +71,15 @@ void print_text_charts(bool progressed) {
       }
       text_printed = shown = true;
     } else {
-      // The comparison grid of two charts comes with the comparison displays.
+      separate_display();
+      // The comparison grid, too, shows every cusp aspect.
+      const bool was_ignoring = settings.ignore_minor_cusp_aspects;
+      settings.ignore_minor_cusp_aspects = false;
+      const bool built = build_comparison_grid(settings.grid_configurations);
+      settings.ignore_minor_cusp_aspects = was_ignoring;
+      if (!built) return;
+      print_comparison_grid();
+      text_printed = shown = true;
     }
   }
 
@@ -85,7 +93,10 @@ void print_text_charts(bool progressed) {
       print_aspect_list();
       text_printed = shown = true;
     } else {
-      // The comparison aspect list comes with the comparison displays.
+      separate_display();
+      if (!build_comparison_grid(false)) return;
+      print_comparison_aspects();
+      text_printed = shown = true;
     }
   }
 
@@ -96,7 +107,10 @@ void print_text_charts(bool progressed) {
       print_midpoint_list();
       text_printed = shown = true;
     } else {
-      // The comparison midpoint list comes with the comparison displays.
+      separate_display();
+      if (!build_comparison_grid(true)) return;
+      print_comparison_midpoints();
+      text_printed = shown = true;
     }
   }
 

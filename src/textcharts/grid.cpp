@@ -27,35 +27,9 @@ char degree_mark() {
 void print_grid_cell(int x, int y, int line) {
   const AspectGrid& grid = *aspect_grid;
   if (x < y) {  // an aspect
-    int kind = grid.kind[x][y];
-    if (kind > ASPECT_COUNT) kind = 0;  // never an aspect number: nothing to show
-    int value = grid.value[x][y];
-    int magnitude = std::abs(value);
-    if (kind != 0) set_text_color(aspect_colors[kind]);
-    if (kind == 0)
-      print_text("   ");
-    else if (line == 2)
-      print_formatted("%-3.3s", aspect_abbrevs[kind]);
-    else if (line == 3 && magnitude > 5999)
-      // A hundred degrees or more fills the cell without its sign.
-      print_formatted("%3d", magnitude / 60);
-    else if (line == 3)
-      print_formatted("%c%2d",
-                      value < 0 ? (settings.applying_orbs ? 'a' : '-') : (settings.applying_orbs ? 's' : '+'),
-                      magnitude / 60);
-    else
-      print_formatted("%02d'", magnitude % 60);
+    print_aspect_cell(grid.kind[x][y], grid.value[x][y], line);
   } else if (x > y) {  // a midpoint
-    int sign = grid.kind[x][y];
-    if (sign > SIGN_COUNT) sign = 0;  // the empty name
-    int value = grid.value[x][y];
-    set_text_color(element_colors[(sign - 1) & 3]);
-    if (line == 2)
-      print_formatted("%-3.3s", sign_names[sign]);
-    else if (line == 3)
-      print_formatted("%2d%c", value / 60, degree_mark());
-    else
-      print_formatted("%02d'", value % 60);
+    print_midpoint_cell(grid.kind[x][y], grid.value[x][y], line);
   } else {  // the object itself, in its sign
     int sign = grid.kind[y][y];
     if (sign > SIGN_COUNT) sign = 0;
@@ -85,6 +59,36 @@ void print_pattern_object(int object) {
 }
 
 }  // namespace
+
+void print_aspect_cell(int kind, int value, int line) {
+  if (kind > ASPECT_COUNT) kind = 0;  // never an aspect number: nothing to show
+  int magnitude = std::abs(value);
+  if (kind != 0) set_text_color(aspect_colors[kind]);
+  if (kind == 0)
+    print_text("   ");
+  else if (line == 2)
+    print_formatted("%-3.3s", aspect_abbrevs[kind]);
+  else if (line == 3 && magnitude > 5999)
+    // A hundred degrees or more fills the cell without its sign.
+    print_formatted("%3d", magnitude / 60);
+  else if (line == 3)
+    print_formatted("%c%2d",
+                    value < 0 ? (settings.applying_orbs ? 'a' : '-') : (settings.applying_orbs ? 's' : '+'),
+                    magnitude / 60);
+  else
+    print_formatted("%02d'", magnitude % 60);
+}
+
+void print_midpoint_cell(int sign, int value, int line) {
+  if (sign > SIGN_COUNT) sign = 0;  // the empty name
+  set_text_color(element_colors[(sign - 1) & 3]);
+  if (line == 2)
+    print_formatted("%-3.3s", sign_names[sign]);
+  else if (line == 3)
+    print_formatted("%2d%c", value / 60, degree_mark());
+  else
+    print_formatted("%02d'", value % 60);
+}
 
 void print_aspect_grid() {
   if (settings.interpret) {

@@ -797,6 +797,26 @@ TEST_F(SwitchTest, ChartFileIntoAFurtherSlotKeepsTheCurrentChart) {
   EXPECT_TRUE(chart_given);
 }
 
+TEST_F(SwitchTest, PositionFileIntoAFurtherSlotKeepsItsPositions) {
+  testsupport::TempDir dir;
+  dir.write("first.dat", "@0203\n-YF Sun: 10 Leo 0.0, 0 0.0, 1.0 1.0\n");
+  dir.write("second.dat", "@0203\n-YF Sun: 20 Sco 30.0, 0 0.0, 1.0 1.0\n");
+  const double leo = 130.0, scorpio = 230.5;
+  for (const char* second : {"-i2", "-r"}) {
+    kept_positions = {};
+    bool accepted =
+        std::string(second) == "-i2"
+            ? process({"-i", dir.file("first.dat").c_str(), "-i2", dir.file("second.dat").c_str()})
+            : process({"-r", dir.file("first.dat").c_str(), dir.file("second.dat").c_str()});
+    EXPECT_TRUE(accepted) << second;
+    // The current chart keeps its own positions, the second chart its own.
+    EXPECT_EQ(chart_slots[SLOT_CURRENT].month, NO_TIME_SPACE);
+    EXPECT_EQ(chart_slots[SLOT_SECOND].month, NO_TIME_SPACE);
+    EXPECT_DOUBLE_EQ(position_sets[SET_CURRENT].longitude[1], leo) << second;
+    EXPECT_DOUBLE_EQ(kept_positions[0].longitude[1], scorpio) << second;
+  }
+}
+
 TEST_F(SwitchTest, RelationshipReadsBothChartsAndWeights) {
   testsupport::TempDir dir;
   dir.write("a.dat", chart_file("1 2 1960", "First"));
@@ -820,8 +840,15 @@ TEST_F(SwitchTest, RelationshipReadsBothChartsAndWeights) {
   EXPECT_EQ(errors_of({"-rc0", a.c_str(), b.c_str(), "2", "-2"}),
             "Zodivane: Value -2 passed to switch -r out of range.\n\n");
   EXPECT_EQ(settings.composite_ratio1, 2);
-  EXPECT_TRUE(process({"-rm0", a.c_str(), b.c_str(), "3", "-1"}));
-  EXPECT_EQ(settings.composite_ratio2, -1);
+  // A negative weight would carry the mean past both charts.
+  EXPECT_EQ(errors_of({"-rm0", a.c_str(), b.c_str(), "3", "-1"}),
+            "Zodivane: Value -1 passed to switch -r out of range.\n\n");
+  EXPECT_EQ(errors_of({"-rc0", a.c_str(), b.c_str(), "-4", "1"}),
+            "Zodivane: Value -4 passed to switch -r out of range.\n\n");
+  EXPECT_EQ(settings.composite_ratio2, 5);
+  EXPECT_TRUE(process({"-rc0", a.c_str(), b.c_str(), "0", "0"}));
+  EXPECT_EQ(settings.composite_ratio1, 1);
+  EXPECT_EQ(settings.composite_ratio2, 1);
 
   // "_0i" refuses chart files, not the special names.
   settings.no_file_input = true;

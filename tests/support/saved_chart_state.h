@@ -30,6 +30,9 @@ class SavedChartState {
     ::show_seconds = show_seconds_;
     ::ramc = ramc_;
     ::julian_centuries = julian_centuries_;
+    ::kept_positions = kept_positions_;
+    ::chart_day_number = chart_day_number_;
+    ::progression_jd = progression_jd_;
   }
 
  private:
@@ -47,6 +50,9 @@ class SavedChartState {
   bool show_seconds_ = ::show_seconds;
   double ramc_ = ::ramc;
   double julian_centuries_ = ::julian_centuries;
+  decltype(::kept_positions) kept_positions_ = ::kept_positions;
+  double chart_day_number_ = ::chart_day_number;
+  double progression_jd_ = ::progression_jd;
 };
 
 }  // namespace testsupport

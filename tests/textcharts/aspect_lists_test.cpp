@@ -139,16 +139,19 @@ TEST_F(AspectListTest, AspectsToMidpointsOnePerAspectWithinOrb) {
   EXPECT_EQ(printed_text(print_midpoint_list), MIDPOINT_ASPECTS_LIST);
 }
 
-TEST_F(AspectListTest, PowersOfTheStartingValueOrMoreAreNotListed) {
+TEST_F(AspectListTest, TheStrongestAspectIsListedWhateverItsPower) {
   place(1, 0.0);
   place(2, 0.0);
   place(4, 120.0);
   ASSERT_TRUE(build_aspect_grid(false));
-  for (double sun : {35.0, 40.0}) {  // Sun and Moon exact: 30000 and 32500
+  // Sun and Moon exact: 30000 and 32500, once listed never at all.
+  for (double sun : {35.0, 40.0}) {
     object_influences[1] = sun;
     std::string text = printed_text(print_aspect_list);
-    EXPECT_EQ(text.find(" Con "), std::string::npos) << text;
     EXPECT_EQ(text.substr(0, 5), "  1: ") << text;
+    EXPECT_NE(text.find(" Con "), std::string::npos) << text;
+    EXPECT_LT(text.find(" Con "), text.find("\n")) << text;
+    EXPECT_NE(text.find(sun == 35.0 ? "power: 30.00\n" : "power: 32.50\n"), std::string::npos) << text;
   }
 }
 
