@@ -219,6 +219,19 @@ TEST(HelpLists, HeadsTakeTheColourOfTheirKind) {
   }
 }
 
+TEST(HelpLists, RealEntriesTakeTheirHeadColours) {
+  testsupport::SavedChartState saved;
+  settings.ansi_color = true;
+  const std::string help = printed_text(show_switch_help) + printed_text(show_obscure_help);
+  const std::string green = "\x1b[1;32m", dark_green = "\x1b[0;32m", plain = "\x1b[0m";
+  for (const std::string& head :
+       {green + " -w [<rows>]:" + plain, green + " -;:" + plain, dark_green + " -P[z,n,f]:" + plain,
+        green + " -v:" + plain, dark_green + " -v0:" + plain,
+        dark_green + " -YE <obj> <semi-major axis> <eccentricity (3)> <inclination (3)>" + plain + "\n"}) {
+    EXPECT_NE(help.find("\n" + head), std::string::npos) << head;
+  }
+}
+
 TEST(HelpLists, BoxedLinesAreCentredInTheFrame) {
   testsupport::SavedChartState saved;
   const std::string dashes(74, '-');
