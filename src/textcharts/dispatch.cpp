@@ -7,12 +7,17 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "io/console.h"
+#include "textcharts/angle_lines.h"
 #include "textcharts/arabic_parts.h"
 #include "textcharts/aspect_lists.h"
 #include "textcharts/comparison.h"
 #include "textcharts/grid.h"
+#include "textcharts/header.h"
+#include "textcharts/horizon.h"
 #include "textcharts/influences.h"
 #include "textcharts/listing.h"
+#include "textcharts/rise_set.h"
+#include "textcharts/sectors.h"
 #include "textcharts/wheel.h"
 
 namespace {
@@ -114,6 +119,43 @@ void print_text_charts(bool progressed) {
     }
   }
 
+  if (settings.show_horizon) {
+    separate_display();
+    if (settings.rise_set_search)
+      search_risings();
+    else
+      print_horizon();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_space) {
+    separate_display();
+    print_space();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_sectors) {
+    // First in the output, the sectors bring the chart header of their own.
+    if (text_printed)
+      separate_display();
+    else
+      print_chart_header();
+    print_sectors();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_influences) {
+    separate_display();
+    print_influences();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_angle_lines) {
+    separate_display();
+    print_angle_lines();
+    text_printed = shown = true;
+  }
+
   // Later displays take their places here, in this order, each after
   // separate_display() and followed by setting text_printed and shown:
   //   horizon ("_Z"; with "_Zd" the rising and setting search), space ("_S"),
@@ -122,12 +164,6 @@ void print_text_charts(bool progressed) {
   //   calendar ("_K", a year with "_Ky"), day search ("_d", progressed),
   //   day influences ("_D"), ephemeris ("_E"), transits ("_t", progressed),
   //   transit influences ("_T", progressed) and Arabic parts ("_P").
-
-  if (settings.show_influences) {
-    separate_display();
-    print_influences();
-    text_printed = shown = true;
-  }
 
   if (settings.arabic_parts != 0) {
     separate_display();
