@@ -124,6 +124,8 @@ TEST(ArabicParts, InfluencesAndPartsTakeTheirPlacesAmongTheDisplays) {
   ASSERT_EQ(parts.rfind("Num.                    Name Position House Formula              Flip Type\n", 0),
             0u);
   EXPECT_EQ(run({"-P", "-j", "-a"}), aspects + "\n\n" + influences + "\n\n" + parts);
+  // The influences come after the space display and before the angle lines.
+  EXPECT_EQ(run({"-L", "-j", "-S"}), run({"-S"}) + "\n\n" + influences + "\n\n" + run({"-L"}));
   // "-P" with a count lists that many rows of the table, here Fortune and
   // Spirit; "-P" twice switches the list off again.
   const std::string two = run({"-P", "2"});
