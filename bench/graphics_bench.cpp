@@ -4,10 +4,15 @@
 
 #include <cstdio>
 
+#include "calc/aspects.h"
+#include "calc/cast.h"
+#include "data/charts.h"
 #include "data/settings.h"
+#include "data/tables.h"
 #include "graphics/bmp.h"
 #include "graphics/canvas.h"
 #include "graphics/glyphs.h"
+#include "graphics/wheel.h"
 
 namespace {
 
@@ -95,6 +100,31 @@ void BM_WriteBmp2730(benchmark::State& state) {
   free_canvas();
 }
 BENCHMARK(BM_WriteBmp2730)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The sample chart's colour wheel at the largest size with every object and
+// star shown: frame, rings, aspect lines and information column, then the
+// bitmap: about 9 ms here. The whole program drawing the same picture
+// ("-X -R1 -Xw 2730" with the sample chart) takes about 16 ms.
+void BM_SampleWheel2730(benchmark::State& state) {
+  chart_slots[SLOT_MAIN] = {8, 1, 1995, 18.30, 0.0, 5.0, 122.20, 47.36, "", ""};
+  object_restricted.fill(false);
+  assign_object_colors();
+  cast_chart_into(chart_slots[SLOT_MAIN], SET_CURRENT);
+  settings.graphics_color = true;
+  settings.include_stars = 1;
+  prepare();
+  setup_graphics_colors();
+  for (auto _ : state) {
+    std::FILE* out = std::fopen("/dev/null", "wb");
+    clear_canvas();
+    draw_single_wheel();
+    write_bmp(out);
+    std::fclose(out);
+  }
+  free_aspect_grid();
+  free_canvas();
+}
+BENCHMARK(BM_SampleWheel2730)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,9 +10,15 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "graphics/bmp.h"
+#include "graphics/calendar_dispositor.h"
+#include "graphics/ephemeris_graph.h"
 #include "graphics/png.h"
 #include "graphics/canvas.h"
 #include "graphics/glyphs.h"
+#include "graphics/grid.h"
+#include "graphics/horizon_space.h"
+#include "graphics/sectors.h"
+#include "graphics/wheel.h"
 #include "io/console.h"
 #include "io/files.h"
 #include "io/input.h"
@@ -170,28 +176,43 @@ void draw_chart() {
   switch (run_kind) {
     case GRAPHIC_WHEEL:
     case GRAPHIC_HOUSE_WHEEL:
-      // Relationship above -1: the single wheel; -2 and -3: the tri-wheel and
-      // quad-wheel; otherwise (-1, -4, -5): the bi-wheel.
+      if (settings.relationship > RELATION_DUAL)
+        draw_single_wheel();
+      else if (settings.relationship == RELATION_TRIPLE || settings.relationship == RELATION_QUADRUPLE)
+        draw_multi_wheel();
+      else
+        draw_bi_wheel();
       break;
     case GRAPHIC_GRID:
-      // Relationship above -1: the aspect grid; otherwise the comparison grid.
+      if (settings.relationship > RELATION_DUAL)
+        draw_aspect_grid_chart();
+      else
+        draw_comparison_grid_chart();
       break;
     case GRAPHIC_HORIZON:
-      // settings.horizon_polar: the horizon in polar form; otherwise the local horizon.
+      if (settings.horizon_polar)
+        draw_horizon_polar_chart();
+      else
+        draw_horizon_chart();
       break;
     case GRAPHIC_SPACE:
+      draw_space_chart();
       break;
     case GRAPHIC_SECTORS:
+      draw_sectors_chart();
       break;
     case GRAPHIC_CALENDAR:
+      draw_calendar_chart();
       break;
     case GRAPHIC_DISPOSITOR:
+      draw_dispositor_chart();
       break;
     case GRAPHIC_ANGLE_LINES:
       // The world map without constellations or globe, turned by
       // settings.map_rotation, then the planetary angle lines over it.
       break;
     case GRAPHIC_EPHEMERIS:
+      draw_ephemeris_graph();
       break;
     case GRAPHIC_WORLD_MAP:
       // The world (or constellation) map; with constellations off, "_Xi" on and
@@ -210,6 +231,10 @@ void draw_chart() {
                    (!wheel_kind(run_kind) || settings.listing_relative_speed);
   if (info_line) {
     std::string text = chart_info_text();
+    // On a picture narrower than the line, the line is cut to what fits
+    // instead of running over both edges.
+    std::size_t room = static_cast<std::size_t>(std::max(0, (canvas.width - 2) / (6 * canvas.text_scale)));
+    if (text.size() > room) text.resize(room);
     draw_text(text.c_str(), canvas.width / 2, canvas.height - 3 * canvas.text_scale,
               TEXT_RAISED | TEXT_ERASE);
   }
