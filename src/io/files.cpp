@@ -50,6 +50,12 @@ std::FILE* open_data_file(const char* name, int mode) {
     if (!home.empty()) file = try_open(home + "/zodivane/" + name, open_mode);
   }
 
+#ifdef ZDVN_DATA_DIR
+  // Last, the data delivered with the program (the ephemeris files), so
+  // that a build finds them with no setting of the user's.
+  if (file == nullptr) file = try_open(std::string(ZDVN_DATA_DIR) + '/' + name, open_mode);
+#endif
+
   if (file == nullptr && mode == 1) {
     report_error((std::string("File '") + name + "' not found.").c_str());
   }

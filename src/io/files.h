@@ -13,6 +13,7 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens name through the data-file search: the name as given, then in the
 // directories named by "ZDVN5.40", "ZODIVANE" and "ZDVN", then in
-// "~/zodivane". Mode 0 reads text silently, 1 reads text and reports a file
+// "~/zodivane", last in the program's own data folder (the ephemeris files
+// delivered with it). Mode 0 reads text silently, 1 reads text and reports a file
 // not found, 2 reads binary silently. Returns null when nothing was found.
 std::FILE* open_data_file(const char* name, int mode);
