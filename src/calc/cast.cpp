@@ -405,6 +405,14 @@ double cast_chart_into(const ChartRecord& chart, int set) {
   return centuries;
 }
 
+double cast_positions_into(const ChartRecord& chart, int set) {
+  chart_slots[SLOT_CURRENT] = chart;
+  const double centuries = cast_positions();
+  place_all_in_houses();
+  if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
+  return centuries;
+}
+
 bool restore_main_chart() {
   if (chart_slots[SLOT_MAIN].month == NO_TIME_SPACE) return false;
   chart_slots[SLOT_CURRENT] = chart_slots[SLOT_MAIN];

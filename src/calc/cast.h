@@ -21,8 +21,13 @@ void apply_display_transforms();
 // julian_centuries. restore_main_chart puts the main chart back into slot 0
 // unless it has no time and space (a chart given by its positions); returns
 // whether it did. recast_main_chart puts it back and casts it again.
+// cast_positions_into does the same with cast_positions and the houses of
+// the objects, without the display transforms: the searches that watch the
+// real sky (risings, sectors) take the bodies where they stand, whatever
+// transform the displayed chart is shown in.
 struct ChartRecord;
 double cast_chart_into(const ChartRecord& chart, int set);
+double cast_positions_into(const ChartRecord& chart, int set);
 bool restore_main_chart();
 double recast_main_chart();
 

@@ -140,6 +140,7 @@ void run_action() {
     print_text_charts(progressed_search);
   }
   if (settings.write_chart_file) write_chart_files();
+  if (settings.relationship != RELATION_NONE) restore_first_chart_positions();
   finish_action();
 }
 

@@ -9,6 +9,7 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "graphics/angle_lines.h"
 #include "graphics/bmp.h"
 #include "graphics/calendar_dispositor.h"
 #include "graphics/ephemeris_graph.h"
@@ -17,6 +18,7 @@
 #include "graphics/glyphs.h"
 #include "graphics/grid.h"
 #include "graphics/horizon_space.h"
+#include "graphics/maps.h"
 #include "graphics/sectors.h"
 #include "graphics/wheel.h"
 #include "io/console.h"
@@ -210,17 +212,22 @@ void draw_chart() {
     case GRAPHIC_ANGLE_LINES:
       // The world map without constellations or globe, turned by
       // settings.map_rotation, then the planetary angle lines over it.
+      draw_map(false, false, settings.map_rotation);
+      draw_angle_lines();
       break;
     case GRAPHIC_EPHEMERIS:
       draw_ephemeris_graph();
       break;
     case GRAPHIC_WORLD_MAP:
       // The world (or constellation) map; with constellations off, "_Xi" on and
-      // the rectangular projection, the chart's planets over it.
+      // the rectangular projection, the icosahedron and dodecahedron grid over it.
+      draw_map(settings.constellations, false, settings.map_rotation);
+      if (!settings.constellations && settings.graphics_modified && !settings.mollweide)
+        draw_platonic_grid(settings.map_rotation);
       break;
     case GRAPHIC_GLOBE:
     case GRAPHIC_POLAR:
-      // The globe (settings.constellations, settings.map_rotation).
+      draw_map(settings.constellations, true, settings.map_rotation);
       break;
     default:
       break;

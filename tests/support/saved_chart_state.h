@@ -3,6 +3,7 @@
 // from the program's own defaults.
 #pragma once
 
+#include "calc/relationship.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -43,6 +44,7 @@ class SavedChartState {
     ::kept_positions = kept_positions_;
     ::chart_day_number = chart_day_number_;
     ::progression_jd = progression_jd_;
+    ::relationship_first_positions = relationship_first_positions_;
   }
 
  private:
@@ -73,6 +75,7 @@ class SavedChartState {
   decltype(::kept_positions) kept_positions_ = ::kept_positions;
   double chart_day_number_ = ::chart_day_number;
   double progression_jd_ = ::progression_jd;
+  decltype(::relationship_first_positions) relationship_first_positions_ = ::relationship_first_positions;
 };
 
 }  // namespace testsupport
