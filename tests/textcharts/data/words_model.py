@@ -5,22 +5,18 @@
 # and likewise for influences_signs, influences_ephemeris, parts, parts_z,
 # parts_n, parts_f, parts_reversed, parts_night, parts_saturn.
 import math
+import os
 import sys
 
-names = ["Earth", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune",
-         "Pluto", "Chiron", "Ceres", "Pallas", "Juno", "Vesta", "Node", "Lilith", "Fortune", "Vertex",
-         "East Point", "Ascendant", "2nd Cusp", "3rd Cusp", "Nadir", "5th Cusp", "6th Cusp",
-         "Descendant", "8th Cusp", "9th Cusp", "Midheaven", "11th Cusp", "12th Cusp"]
-signs = ["", "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
-         "Capricorn", "Aquarius", "Pisces"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The names, rulerships and dignities of the listing's model, and the house
+# rule of the comparison's.
+from listing_model import names, signs, suffix, rulers, co as co_rulers, wrap, dignity  # noqa: E402
+import comparison_model  # noqa: E402
+
 elements = ["Fire", "Earth", "Air", "Water"]
 modes = ["Cardinal", "Fixed", "Mutuable"]
-suffix = ["", "st", "nd", "rd"] + ["th"] * 9
 sign_rulers = [0, 5, 4, 3, 2, 1, 3, 4, 10, 6, 7, 8, 9]
-rulers = [0, 5, 4, 3, 7, 1, 9, 10, 11, 12, 8, 12, 2, 6, 7, 8, 11, 8, 12, 7, 1] + list(range(1, 13))
-co_rulers = [0, 0, 0, 6, 2, 8, 12, 11] + [0] * 25
-exalted = [0, 1, 2, 11, 12, 10, 4, 7, 8, 9, 6, 4, 4, 10, 5, 11, 6, 12, 9, 12, 10] + \
-    [5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4]
 weights = [0, 30, 25, 10, 10, 10, 10, 10, 10, 10, 10, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 20] + [10] * 8 + \
     [15, 10, 10]
 ruler_bonus, exalt_bonus = 20, 10
@@ -33,29 +29,8 @@ max_orbs = {16: 2.0, 17: 2.0, 20: 2.0}
 orb_additions = {1: 1.0, 2: 1.0}
 
 
-def wrap(n):
-    while n > 12:
-        n -= 12
-    while n < 1:
-        n += 12
-    return n
-
-
 def sign_of(lon):
     return int(lon) // 30 + 1
-
-
-def dignity(o, s):
-    if rulers[o] == s or co_rulers[o] == s:
-        return 'R'
-    opposite = wrap(s + 6)
-    if rulers[o] == opposite or co_rulers[o] == opposite:
-        return 'F'
-    if exalted[o] == s:
-        return 'e'
-    if exalted[o] == opposite:
-        return 'd'
-    return '-'
 
 
 def normalize(x):
@@ -72,15 +47,7 @@ for h in range(1, 13):
 
 
 def house_of(x):
-    x = normalize(x + 1.0 / 7200.0)
-    for i in range(1, 12):
-        a, b = cusp[i], cusp[i + 1]
-        if a <= b:
-            if a <= x < b:
-                return i
-        elif x >= a or x < b:
-            return i
-    return 12
+    return comparison_model.house_of(cusp, x)
 
 
 house = [house_of(x) for x in lon]
