@@ -23,10 +23,7 @@ ruler_bonus, exalt_bonus = 20, 10
 house_weights = [0, 20, 0, 0, 10, 0, 0, 5, 0, 0, 15, 0, 0]
 house_ruler_bonus, house_exalt_bonus = 15, 5
 aspect_angles = [0, 0.0, 180.0, 90.0, 120.0, 60.0]
-aspect_orbs = [0, 7.0, 7.0, 7.0, 7.0, 6.0]
 aspect_weights = [0, 1.0, 0.8, 0.8, 0.6, 0.6]
-max_orbs = {16: 2.0, 17: 2.0, 20: 2.0}
-orb_additions = {1: 1.0, 2: 1.0}
 
 
 def sign_of(lon):
@@ -59,13 +56,7 @@ def considered(i):
     return 1 <= i <= 40 and not (18 <= i <= 32) and i not in restricted
 
 
-def pair_orb(a, b, k):
-    orb = aspect_orbs[k]
-    for o in (a, b):
-        m = max_orbs.get(o, 360.0)
-        if not m > orb:
-            orb = m
-    return orb + orb_additions.get(a, 0.0) + orb_additions.get(b, 0.0)
+pair_orb = comparison_model.pair_orb
 
 
 def aspect(a, b):
