@@ -244,6 +244,34 @@ TEST_F(WheelTest, EveryGlyphStaysInsideItsRing) {
   }
 }
 
+// Where the wheel's radii put things on the default 640 x 480 picture: the
+// centre at (239, 239) and the outer circle of radius trunc(0.5 + 0.95 x
+// 239) = 227; the Moon's dot, half of 240.4 pixels out, on the left end of
+// the horizontal through the centre with "_X1" and straight above it with "_X2".
+TEST_F(WheelTest, TheWheelStandsOnItsRadii) {
+  struct Case {
+    const char* what;
+    int rotation;
+    std::vector<std::pair<int, int>> points;
+    bool moon;  // the points carry the Moon's colour, else the foreground colour
+  };
+  const Case cases[] = {
+      {"the outer circle", 0, {{12, 239}, {466, 239}, {239, 12}, {239, 466}}, false},
+      {"the Moon at the left", OBJECT_MOON, {{119, 239}}, true},
+      {"the Moon at the top", -OBJECT_MOON, {{239, 119}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.rotation_object = c.rotation;
+    prepare_canvas(640, 480);
+    draw_single_wheel();
+    int color = c.moon ? canvas.object_colors[OBJECT_MOON] : canvas.foreground_color;
+    for (auto [x, y] : c.points) EXPECT_EQ(canvas_pixel(x, y), color) << x << ", " << y;
+    free_aspect_grid();
+    free_canvas();
+  }
+}
+
 // On the house wheel every ring stands in the houses of the frame: with the
 // second chart cast again as the third, the third ring's Sun is at the
 // angle of the second ring's Sun, whose dots alone carry the Sun's colour.
