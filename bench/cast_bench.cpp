@@ -48,6 +48,25 @@ void BM_CastHouseSystem(benchmark::State& state) {
 }
 BENCHMARK(BM_CastHouseSystem)->DenseRange(0, HOUSE_SYSTEM_COUNT - 1);
 
+// A search's casts: a new day each cast, by the formulas (0) or with "_b"
+// (1), where the engine reads a new block of the files every 80 days.
+void BM_CastDayByDay(benchmark::State& state) {
+  load_example_chart();
+  settings.use_ephemeris = state.range(0) != 0;
+  long i = 0;
+  for (auto _ : state) {
+    ChartRecord& chart = chart_slots[SLOT_CURRENT];
+    chart.day = 1 + static_cast<int>(i % 28);
+    chart.month = 1 + static_cast<int>(i / 28 % 12);
+    chart.year = 1995 + static_cast<int>(i / 336 % 100);
+    ++i;
+    benchmark::DoNotOptimize(cast_chart());
+  }
+  state.SetLabel(settings.use_ephemeris ? "ephemeris" : "formulas");
+  report_rate(state);
+}
+BENCHMARK(BM_CastDayByDay)->Arg(0)->Arg(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -27,6 +27,12 @@ bool rising_arc(double declination, double latitude, double& arc) {
   return true;
 }
 
+// Two rising or setting lines closer than this (degrees) at both rows lie on
+// each other all the way between them: the Node's rising line is the South
+// Node's setting line. They are one line, not a crossing; without the test
+// rounding alone would make them cross at any row.
+constexpr double SAME_LINE = 1.0e-7;
+
 // Brings a difference of two angles in -3pi..2pi into -pi..pi.
 static double into_half_turns(double t) {
   if (t < 0.0) t += TWO_PI;
@@ -67,6 +73,7 @@ int find_row_crossings(const AngleLineColumn* columns, int column_count, int lat
         if (h.object >= o.object) continue;
         for (int other = LINE_ASCENDANT; other <= LINE_DESCENDANT; ++other) {
           const double f = o.previous[other], g = o.current[other];
+          if (std::fabs(f - v) < SAME_LINE && std::fabs(g - a) < SAME_LINE) continue;
           if (count < CROSSING_CAPACITY && std::fabs(v - a) + std::fabs(f - g) < 180.0 &&
               sign_of(f - v) != sign_of(g - a)) {
             double p = std::fabs(a - g) / (std::fabs(a - g) + std::fabs(v - f));

@@ -67,7 +67,8 @@ struct AngleLineColumn {
 // the two rows of a rising or setting line with another body's line (or
 // its own Midheaven and Nadir lines), at most up to CROSSING_CAPACITY, and
 // returns the new count. A crossing's place is interpolated between the
-// rows.
+// rows. Two rising or setting lines that lie on each other at both rows are
+// one line and do not cross.
 int find_row_crossings(const AngleLineColumn* columns, int column_count, int latitude, int step,
                        LineCrossing* table, int count);
 // Sorts the first count crossings northernmost first; equal latitudes keep

@@ -21,8 +21,22 @@ void apply_display_transforms();
 // julian_centuries. restore_main_chart puts the main chart back into slot 0
 // unless it has no time and space (a chart given by its positions); returns
 // whether it did. recast_main_chart puts it back and casts it again.
+// cast_positions_into does the same with cast_positions and the houses of
+// the objects, without the display transforms: the searches that watch the
+// real sky (risings, sectors) take the bodies where they stand, whatever
+// transform the displayed chart is shown in.
 struct ChartRecord;
 double cast_chart_into(const ChartRecord& chart, int set);
+double cast_positions_into(const ChartRecord& chart, int set);
+// Casts chart into set for a step of a search through the displayed chart
+// (day events, transits, the ephemeris), which reads only longitudes,
+// latitudes and velocities: the display transforms run only when one of
+// them changes those, so the houses of the set may be left as an earlier
+// cast placed them. Without with_houses the step reads none of Fortune, the
+// Vertex, the East Point and the cusps (18..32), and the cusps are not
+// worked out (the null system stands in, unless flipped houses need the
+// real ones).
+double cast_search_step(const ChartRecord& chart, int set, bool with_houses);
 bool restore_main_chart();
 double recast_main_chart();
 

@@ -130,7 +130,7 @@ double cast_step(const ChartRecord& day, double h) {
   ChartRecord chart = day;
   chart.time = decimal_to_hm(h);
   position_sets[SET_FIRST] = position_sets[SET_SECOND];
-  cast_chart_into(chart, SET_SECOND);
+  cast_positions_into(chart, SET_SECOND);
   return meridian_right_ascension(position_sets[SET_SECOND]);
 }
 

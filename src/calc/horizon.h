@@ -128,7 +128,8 @@ struct HorizonEvents {
 // time and space (given by its positions) has no events and is not cast.
 //
 // The day is cast at every step (steps + 1 casts), in the tropical zodiac
-// without the user's offset. Borrows slot 0 and position sets 1 and 2:
+// without the user's offset and without the display transforms (right
+// ascension, harmonics, flipped houses and the like). Borrows slot 0 and position sets 1 and 2:
 // afterwards slot 0 holds the chart at the end of the day and set 0 its
 // cast; the settings are as they were. The caller restores the main chart.
 void find_horizon_events(const ChartRecord& day, int steps, const std::array<bool, 4>& dropped,

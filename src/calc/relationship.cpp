@@ -75,11 +75,10 @@ void cast_time_space_midpoint(double t1, double t2, double r) {
   chart_day_number = day;
   day_number_to_date(day, chart.month, chart.day, chart.year);
 
-  // West longitudes are positive, -180..180; on 0..360 the shorter arc is
-  // the one the two places are really joined by.
-  double first_longitude = normalize_degrees(hm_to_decimal(chart.longitude));
-  double second_longitude = normalize_degrees(hm_to_decimal(second.longitude));
-  double longitude = weighted_angle(first_longitude, second_longitude, r);
+  // West longitudes are positive, -180..180. The places are joined by the
+  // shorter arc (two places exactly opposite meet at Greenwich); a mean
+  // across the date line comes back into -180..180.
+  double longitude = weighted_angle(hm_to_decimal(chart.longitude), hm_to_decimal(second.longitude), r);
   if (longitude > 180.0) longitude -= 360.0;
   const double latitude = weighted(hm_to_decimal(chart.latitude), hm_to_decimal(second.latitude));
 
@@ -93,6 +92,8 @@ void cast_time_space_midpoint(double t1, double t2, double r) {
 }
 
 }  // namespace
+
+PositionSet relationship_first_positions = {};
 
 double weighted_angle(double p1, double p2, double r) {
   double d = p2 - p1;
@@ -119,12 +120,16 @@ void cast_relationship_charts() {
 
   // A chart given by its positions is cast from them, and only from them:
   // the display transforms of the cast must never apply twice.
-  const PositionSet first_given = position_sets[SET_CURRENT];
+  relationship_first_positions = position_sets[SET_CURRENT];
+  const PositionSet& first_given = relationship_first_positions;
   chart_slots[SLOT_MAIN] = first;
   const double t1 = cast_chart_into(first, SET_FIRST);
 
   const auto restricted = object_restricted;
+  // A progression of the whole action ("_p") goes on to its own date once
+  // the progression to the second chart is cast.
   const bool progress = settings.progress;
+  const double progressed_to = progression_jd;
   ChartRecord next = second;
   if (mode == RELATION_TRANSIT) {
     // A transiting body is left out only when it is restricted both in the
@@ -146,6 +151,7 @@ void cast_relationship_charts() {
   const double t2 = cast_chart_into(next, SET_SECOND);
   object_restricted = restricted;
   settings.progress = progress;
+  progression_jd = progressed_to;
 
   chart_slots[SLOT_CURRENT] = first;
   const double ratio1 = settings.composite_ratio1, ratio2 = settings.composite_ratio2;
@@ -176,4 +182,9 @@ void cast_relationship_charts() {
     position_sets[SET_CURRENT].cusp = position_sets[SET_FIRST].cusp;
   }
   place_all_in_houses();
+}
+
+void restore_first_chart_positions() {
+  if (chart_slots[SLOT_MAIN].month == NO_TIME_SPACE)
+    position_sets[SET_CURRENT] = relationship_first_positions;
 }

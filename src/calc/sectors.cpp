@@ -64,7 +64,7 @@ ChartRecord window_chart(double h) {
 // into set 1; returns the meridian's right ascension of the new cast.
 double cast_window_step(const ChartRecord& chart) {
   position_sets[SET_FIRST] = position_sets[SET_SECOND];
-  cast_chart_into(chart, SET_SECOND);
+  cast_positions_into(chart, SET_SECOND);
   return meridian_right_ascension(position_sets[SET_SECOND]);
 }
 

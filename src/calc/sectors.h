@@ -36,7 +36,8 @@ bool sector_angle(const SectorEvents& events, int object, double& angle);
 // nor a house cusp point (18 to 32) in position set 0 by its sector angle,
 // from the main chart (slot 1). The chart is cast at 4 x
 // settings.day_search_steps steps across the 36 hours, in the tropical
-// zodiac without the user's offset (the settings are put back). Borrows
+// zodiac without the user's offset (the settings are put back) and without
+// the display transforms. Borrows
 // slot 0 and position sets 1 and 2; leaves slot 0 equal to the main chart
 // and set 0 the cast of the window's end with the sector angles in place.
 //

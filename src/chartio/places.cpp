@@ -4,12 +4,15 @@
 #include <chrono>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 
 #include "calc/angles.h"
 #include "data/charts.h"
 #include "data/run_state.h"
+#include "data/settings.h"
 #include "io/messages.h"
 #include "io/strings.h"
 #include "textout/format.h"
@@ -44,6 +47,209 @@ unsigned decode_utf8(const std::string& text, std::size_t i, std::size_t& length
   }
   length = 1;
   return lead;
+}
+
+// ---- The rule of a zone's far future ----
+//
+// The compiled zone files list the changes of the clocks up to 2037 and end
+// with a rule in the POSIX form ("CET-1CEST,M3.5.0,M10.5.0/3") for all the
+// years after; the zone library stops at the last listed change, so the
+// rule is read here for the moments past it.
+
+struct PosixDate {
+  char kind = 'M';  // 'M' month.week.day, 'J' day 1..365 without 29 February, 'D' day 0..365
+  int month = 0, week = 0, day = 0;
+  long seconds = 7200;  // local time of the change, default 2:00
+};
+
+struct PosixRule {
+  std::string standard_name, daylight_name;
+  long standard_east = 0;  // seconds east of Greenwich
+  long daylight_east = 0;
+  bool has_daylight = false;
+  PosixDate start, end;
+};
+
+// Reads a zone name ("CET" or "<-03>") at text[i].
+bool posix_name(const std::string& text, std::size_t& i, std::string& name) {
+  if (i < text.size() && text[i] == '<') {
+    const std::size_t close = text.find('>', i);
+    if (close == std::string::npos) return false;
+    name = text.substr(i + 1, close - i - 1);
+    i = close + 1;
+    return !name.empty();
+  }
+  const std::size_t start = i;
+  while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
+  name = text.substr(start, i - start);
+  return name.size() >= 3;
+}
+
+// Reads [+-]hh[:mm[:ss]] at text[i] as seconds.
+bool posix_time(const std::string& text, std::size_t& i, long& seconds) {
+  int sign = 1;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) sign = text[i++] == '-' ? -1 : 1;
+  long parts[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    if (k > 0) {
+      if (i >= text.size() || text[i] != ':') break;
+      ++i;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - start < 3)
+      parts[k] = parts[k] * 10 + (text[i++] - '0');
+    if (i == start) return false;
+  }
+  seconds = sign * (parts[0] * 3600 + parts[1] * 60 + parts[2]);
+  return parts[0] <= 167;
+}
+
+bool posix_number(const std::string& text, std::size_t& i, int& value) {
+  const std::size_t start = i;
+  value = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - start < 3)
+    value = value * 10 + (text[i++] - '0');
+  return i > start;
+}
+
+bool posix_date(const std::string& text, std::size_t& i, PosixDate& date) {
+  if (i >= text.size()) return false;
+  if (text[i] == 'M') {
+    date.kind = 'M';
+    ++i;
+    if (!posix_number(text, i, date.month) || i >= text.size() || text[i++] != '.') return false;
+    if (!posix_number(text, i, date.week) || i >= text.size() || text[i++] != '.') return false;
+    if (!posix_number(text, i, date.day)) return false;
+    if (date.month < 1 || date.month > 12 || date.week < 1 || date.week > 5 || date.day > 6) return false;
+  } else {
+    date.kind = text[i] == 'J' ? 'J' : 'D';
+    if (text[i] == 'J') ++i;
+    if (!posix_number(text, i, date.day) || date.day > 365 || (date.kind == 'J' && date.day < 1))
+      return false;
+  }
+  date.seconds = 7200;
+  if (i < text.size() && text[i] == '/') {
+    ++i;
+    if (!posix_time(text, i, date.seconds)) return false;
+  }
+  return true;
+}
+
+// Parses a rule; false for a text that is no rule.
+bool parse_posix_rule(const std::string& text, PosixRule& rule) {
+  std::size_t i = 0;
+  long west = 0;
+  if (!posix_name(text, i, rule.standard_name) || !posix_time(text, i, west)) return false;
+  rule.standard_east = -west;
+  if (i == text.size()) return true;
+  if (!posix_name(text, i, rule.daylight_name)) return false;
+  rule.has_daylight = true;
+  rule.daylight_east = rule.standard_east + 3600;
+  if (i < text.size() && text[i] != ',') {
+    if (!posix_time(text, i, west)) return false;
+    rule.daylight_east = -west;
+  }
+  if (i >= text.size() || text[i++] != ',' || !posix_date(text, i, rule.start)) return false;
+  if (i >= text.size() || text[i++] != ',' || !posix_date(text, i, rule.end)) return false;
+  return i == text.size();
+}
+
+// Days from 1 January 1970 of a Gregorian date.
+long civil_days(long year, int month, int day) {
+  year -= month <= 2;
+  const long era = (year >= 0 ? year : year - 399) / 400;
+  const long yoe = year - era * 400;
+  const long doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+bool leap_year(long year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// The local moment, in seconds from 1970 of the local clock, at which the
+// date's change comes in year.
+long long posix_change(const PosixDate& date, long year) {
+  long days = 0;
+  if (date.kind == 'M') {
+    static constexpr int LENGTHS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const long first = civil_days(year, date.month, 1);
+    const int weekday = static_cast<int>(((first % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+    int day = 1 + (date.day - weekday + 7) % 7 + (date.week - 1) * 7;
+    const int length = LENGTHS[date.month - 1] + (date.month == 2 && leap_year(year) ? 1 : 0);
+    while (day > length) day -= 7;
+    days = first + day - 1;
+  } else if (date.kind == 'J') {
+    days = civil_days(year, 1, 1) + date.day - 1 + (leap_year(year) && date.day >= 60 ? 1 : 0);
+  } else {
+    days = civil_days(year, 1, 1) + date.day;
+  }
+  return static_cast<long long>(days) * 86400 + date.seconds;
+}
+
+// The rule's reading of a local clock moment (seconds from 1970 of the local
+// clock): which of the two offsets holds, or a gap, or a repeat.
+ZoneReading posix_reading(const PosixRule& rule, long long local) {
+  ZoneReading reading;
+  reading.found = ZONE_FOUND;
+  const auto standard = [&] {
+    reading.zone = decimal_to_hm(-rule.standard_east / 3600.0);
+    reading.daylight = 0.0;
+    reading.abbreviation = rule.standard_name;
+  };
+  standard();
+  if (!rule.has_daylight) return reading;
+  const long save = rule.daylight_east - rule.standard_east;
+  const long year = static_cast<long>(std::floor(local / 86400.0 / 365.2425)) + 1970;
+  // Daylight time starts at the start moment of standard time and ends at
+  // the end moment of daylight time; checked for this year and the
+  // neighbouring ones, so that a southern summer across the new year is found.
+  for (long y = year - 1; y <= year + 1; ++y) {
+    const long long start = posix_change(rule.start, y);  // on the standard clock
+    long long end = posix_change(rule.end, y);            // on the daylight clock
+    if (end < start) end = posix_change(rule.end, y + 1);
+    if (local >= start && local < start + save) {
+      reading.found = ZONE_GAP;
+      return reading;
+    }
+    if (local >= start + save && local < end - save) {
+      reading.zone = decimal_to_hm(-rule.standard_east / 3600.0);
+      reading.daylight = decimal_to_hm(save / 3600.0);
+      reading.abbreviation = rule.daylight_name;
+      return reading;
+    }
+    if (local >= end - save && local < end) {
+      // The earlier of the two readings is the daylight one.
+      reading.found = ZONE_TWICE;
+      reading.daylight = decimal_to_hm(save / 3600.0);
+      reading.abbreviation = rule.daylight_name;
+      return reading;
+    }
+  }
+  return reading;
+}
+
+// The far-future rule at the end of a zone's compiled file, or empty.
+std::string zone_file_rule(const std::string& zone_name) {
+  if (zone_name.empty() || zone_name[0] == '/' || zone_name.find("..") != std::string::npos) return {};
+  const char* directory = std::getenv("TZDIR");
+  const std::string path =
+      std::string(directory != nullptr && directory[0] != '\0' ? directory : "/usr/share/zoneinfo") + "/" +
+      zone_name;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return {};
+  std::string tail;
+  if (std::fseek(file, -256, SEEK_END) != 0) std::fseek(file, 0, SEEK_SET);
+  char buffer[256];
+  const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+  std::fclose(file);
+  tail.assign(buffer, got);
+  // The rule is the last line, between the last two line ends.
+  if (tail.size() < 2 || tail.back() != '\n') return {};
+  const std::size_t start = tail.rfind('\n', tail.size() - 2);
+  if (start == std::string::npos) return {};
+  return tail.substr(start + 1, tail.size() - start - 2);
 }
 
 // The plain letters an accented Latin letter folds onto, or null.
@@ -195,6 +401,13 @@ ZoneReading read_zone(const std::string& zone_name, int month, int day, int year
     reading.found = ZONE_GAP;
     return reading;
   }
+  // Past the last change the file lists, its far-future rule decides.
+  const date::sys_seconds far_future{std::chrono::seconds(32503680000LL)};  // 3000-01-01
+  if (info.first.end > far_future && info.first.abbrev != "LMT") {
+    PosixRule rule;
+    if (parse_posix_rule(zone_file_rule(zone_name), rule) && rule.has_daylight)
+      return posix_reading(rule, days * 86400LL + seconds);
+  }
   reading.found = info.result == date::local_info::ambiguous ? ZONE_TWICE : ZONE_FOUND;
   const date::sys_info& at = info.first;
   reading.abbreviation = at.abbrev;
@@ -245,11 +458,17 @@ PlaceSearch find_place(const std::string&) {
   return search;
 }
 
-bool is_place_name(const std::string&) { return false; }
+bool is_place_name(const std::string&) {
+  return false;
+}
 
-bool is_zone_name(const std::string&) { return false; }
+bool is_zone_name(const std::string&) {
+  return false;
+}
 
-std::string place_label(const AtlasPlace&) { return {}; }
+std::string place_label(const AtlasPlace&) {
+  return {};
+}
 
 ZoneReading read_zone(const std::string&, int, int, int, double) {
   ZoneReading reading;
@@ -265,13 +484,9 @@ namespace {
 // 3/10/2024".
 std::string moment_text(const ChartRecord& chart) {
   std::string time = format_time(chart.time);
-  std::string date = format_date(chart.month, chart.day, chart.year, 0);
-  const auto trim = [](std::string& text) {
-    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-  };
-  trim(time);
-  trim(date);
+  while (!time.empty() && time.front() == ' ') time.erase(time.begin());
+  const std::string date = settings.date_dmy ? format_string("%d/%d/%d", chart.day, chart.month, chart.year)
+                                             : format_string("%d/%d/%d", chart.month, chart.day, chart.year);
   return time + " of " + date;
 }
 

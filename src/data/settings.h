@@ -92,8 +92,12 @@ struct Settings {
   bool interpret = false;            // cycle; "_I": print interpretations
   // cycle; "_r" family: one of the RELATION_ modes below.
   int relationship = 0;
-  int composite_ratio1 = 1;       // "_rc0", "_rm0": weight of the first chart
-  int composite_ratio2 = 1;       // weight of the second chart
+  // "_rc0", "_rm0": the two weights, in the order typed. The mean lies
+  // ratio1 / (ratio1 + ratio2) of the way from the first chart to the
+  // second, so ratio1 weighs the second chart and ratio2 the first: with 1
+  // and 3 the first chart counts three quarters.
+  int composite_ratio1 = 1;
+  int composite_ratio2 = 1;
   int day_offset = 0;             // cycle; "_+", "_-": days added to slot 0's date
   bool write_chart_file = false;  // "_o", "_o0": write a chart file after the action
   bool write_positions = false;   // "_o0": the file written is a position file

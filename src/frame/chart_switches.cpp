@@ -683,10 +683,10 @@ int process_relationship_switch(int remaining, char** words, int position, bool 
     int first = plain_int(words[3]);
     int second = plain_int(words[4]);
     if (first == second) first = second = 1;
-    // Each chart counts first / (first + second) and second / (first +
-    // second): a negative weight would carry the mean past both charts (to
-    // places beyond the poles), and weights that cancel out leave no chart
-    // to count at all.
+    // The mean lies first / (first + second) of the way from the first
+    // chart to the second: a negative weight would carry it past both charts
+    // (to places beyond the poles), and weights that cancel out leave no
+    // chart to count at all.
     if (first < 0 || second < 0) {
       report_out_of_range(second < 0 ? second : first, "r");
       return -1;

@@ -56,12 +56,7 @@ void restrict_objects(int first, int last) {
 // (a full disk) is reported, so that a cut display never passes for a whole
 // one.
 void finish_action() {
-  bool written = true;
-  if (text_out != stdout) {
-    written = std::ferror(text_out) == 0;
-    written = std::fclose(text_out) == 0 && written;
-    text_out = stdout;
-  }
+  const bool written = end_text_redirect();
   free_aspect_grid();
   if (!written) {
     const std::string name = redirect_file_name != nullptr ? redirect_file_name : "";
@@ -92,14 +87,9 @@ void run_action() {
   if (settings.include_stars == 0) restrict_objects(OBJECT_FIRST_STAR, OBJECT_LAST_STAR);
 
   text_out = stdout;
-  if (redirect_file_name != nullptr) {
-    std::FILE* file = std::fopen(redirect_file_name, "w");
-    if (file != nullptr) {
-      text_out = file;
-    } else {
-      const std::string message = std::string("File ") + redirect_file_name + " can not be created.";
-      report_error(message.c_str());
-    }
+  if (redirect_file_name != nullptr && !redirect_text_output(redirect_file_name)) {
+    const std::string message = std::string("File ") + redirect_file_name + " can not be created.";
+    report_error(message.c_str());
   }
 
   if (show_reference_displays()) {
@@ -140,6 +130,7 @@ void run_action() {
     print_text_charts(progressed_search);
   }
   if (settings.write_chart_file) write_chart_files();
+  if (settings.relationship != RELATION_NONE) restore_first_chart_positions();
   finish_action();
 }
 

@@ -9,6 +9,7 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "graphics/angle_lines.h"
 #include "graphics/canvas.h"
 #include "graphics/glyphs.h"
 #include "graphics/wheel.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-// Entries 2i - 1 and 2i of the label positions belong to object i (1..87).
-constexpr int LABEL_ENTRIES = 2 * (OBJECT_COUNT - 1);
 constexpr double NO_LABEL = -10000.0;
-using LabelPositions = std::array<double, LABEL_ENTRIES + 2>;
 
 // The frame of the graph in pixels, and the scale of its two axes.
 struct GraphFrame {
@@ -39,40 +37,6 @@ bool drawn(int object) {
   return object_shown(object);
 }
 
-// Moves the used label positions (degrees of the zodiac, 0 to 360) apart
-// along the top edge, so that no two glyphs stand closer than 9.45 glyph
-// units where the room allows; the ends of the edge push back.
-void spread_labels(LabelPositions& x) {
-  double m = 9.45 * canvas.glyph_scale * 360.0 / canvas.width, range = 360.0;
-  auto used = [&x](int k) { return x[static_cast<std::size_t>(k)] >= 0.0 && drawn((k + 1) / 2); };
-  bool changed = true;
-  for (int pass = 0; pass < 2 * settings.day_search_steps && changed; ++pass) {
-    changed = false;
-    for (int i = 1; i <= LABEL_ENTRIES; ++i) {
-      if (!used(i)) continue;
-      double at = x[static_cast<std::size_t>(i)];
-      double up = range - at, down = -at;
-      for (int j = 1; j <= LABEL_ENTRIES; ++j) {
-        if (j == i || !used(j)) continue;
-        double d = x[static_cast<std::size_t>(j)] - at;
-        if (d > 0.0 && d < up) up = d;
-        if (d <= 0.0 && d > down) down = d;
-      }
-      double move;
-      if (down > -m && up > m)
-        move = 0.51 * m + 0.49 * down;
-      else if (up < m && down < -m)
-        move = -0.51 * m + 0.49 * up;
-      else if (down > -m && up < m)
-        move = 0.5 * (up + down);
-      else
-        continue;
-      x[static_cast<std::size_t>(i)] = at + move;
-      changed = true;
-    }
-  }
-}
-
 // The glyphs above the frame and, for a comparison, the second chart's
 // positions as dotted lines down the graph.
 void draw_labels(const GraphFrame& frame) {
@@ -87,7 +51,8 @@ void draw_labels(const GraphFrame& frame) {
     if (comparison)
       labels[static_cast<std::size_t>(2 * i - 1)] = second.longitude[static_cast<std::size_t>(i)];
   }
-  spread_labels(labels);
+  // Degrees of the zodiac, 0 to 360, kept 9.45 glyph units apart.
+  spread_label_positions(labels);
   int s = canvas.glyph_scale;
   for (int k = LABEL_ENTRIES; k >= 1; --k) {
     double at = labels[static_cast<std::size_t>(k)];

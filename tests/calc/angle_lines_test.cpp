@@ -72,6 +72,23 @@ TEST(AngleLines, CrossingsAreInterpolatedBetweenTheRows) {
   EXPECT_DOUBLE_EQ(table[0].longitude, 15.0);
 }
 
+TEST(AngleLines, LinesThatLieOnEachOtherDoNotCross) {
+  // The Node's rising line is the South Node's setting line, up to rounding
+  // that falls on either side at either row.
+  std::vector<AngleLineColumn> columns = {column(16, 60.0, {10.0, -170.0}, {-10.0, 170.0}),
+                                          column(17, -120.0, {-170.0, 10.0 + 1e-12}, {170.0, -10.0 - 1e-12})};
+  std::vector<LineCrossing> table(CROSSING_CAPACITY);
+  EXPECT_EQ(find_row_crossings(columns.data(), 2, 40, 5, table.data(), 0), 0);
+
+  // Lines that meet exactly at one row and part at the other do cross, there.
+  columns[1] = column(17, -120.0, {-170.0, 10.0}, {170.0, 5.0});
+  ASSERT_EQ(find_row_crossings(columns.data(), 2, 40, 5, table.data(), 0), 1);
+  EXPECT_EQ(table[0].first_line, LINE_ASCENDANT);
+  EXPECT_EQ(table[0].second_line, LINE_DESCENDANT);
+  EXPECT_DOUBLE_EQ(table[0].latitude, 45.0);
+  EXPECT_DOUBLE_EQ(table[0].longitude, 10.0);
+}
+
 TEST(AngleLines, NoCrossingNextToARowWhereTheBodyDoesNotRise) {
   std::vector<AngleLineColumn> columns = {column(3, 0.0, {NO_LINE, NO_LINE}, {-10.0, 12.0}),
                                           column(5, 5.0, {20.0, 8.0}, {NO_LINE, NO_LINE})};

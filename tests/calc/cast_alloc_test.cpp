@@ -37,6 +37,10 @@ TEST_F(CastAllocation, NoCastAllocates) {
   set_chart(8, 1, 1995, 18.30, 24.0, 122.20, 47.36);
   settings.include_uranians = true;
   settings.include_stars = 'n';
+  // The ephemeris files are opened once, by the first cast that needs them;
+  // a search casts within their open files.
+  settings.use_ephemeris = true;
+  cast_chart();
   for (int system = 0; system < HOUSE_SYSTEM_COUNT; ++system) {
     for (int variant = 0; variant < 3; ++variant) {
       settings.house_system = system;

@@ -433,27 +433,27 @@ TEST_F(Cast, ChartWithoutTimeAndSpaceKeepsItsPositions) {
   EXPECT_EQ(set().longitude[5], normalize_degrees(2 * given.longitude[5]));
 }
 
-TEST_F(Cast, EphemerisWithoutFilesFallsBackToTheFormulas) {
+TEST_F(Cast, EphemerisKeepsTheFormulasWhereNoFileAnswers) {
+  // AD 3500 lies beyond the delivered files: the bodies from the files keep
+  // their formula positions, the analytic ones are answered.
   for (int centre : {0, 1, 5}) {
     reset_globals();
     settings.center_object = centre;
-    example_chart();
+    set_chart(8, 1, 3500, 18.30, 5.0, 122.20, 47.36);
     cast_chart();
     const PositionSet formulas = set();
     settings.use_ephemeris = true;
+    testing::internal::CaptureStderr();
     cast_chart();
-    for (int i = 0; i <= 15; ++i) {
-      if (i == 2) continue;
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("Ephemeris file LRZ5_29 not found."), std::string::npos) << warnings;
+    for (int i = 6; i <= 15; ++i) {
+      if (i == centre) continue;
       EXPECT_EQ(set().longitude[i], formulas.longitude[i]) << centre << " " << i;
       EXPECT_EQ(set().latitude[i], formulas.latitude[i]) << centre << " " << i;
       EXPECT_EQ(set().velocity[i], formulas.velocity[i]) << centre << " " << i;
     }
-    // The Moon and the node keep their mean motions, not the cleared
-    // one radian a day.
-    for (int i : {2, 16}) {
-      EXPECT_EQ(set().longitude[i], formulas.longitude[i]) << centre << " " << i;
-      EXPECT_EQ(set().velocity[i], formulas.velocity[i]) << centre << " " << i;
-    }
+    for (int i : {2, 3, 4, 5, 17}) EXPECT_NE(set().longitude[i], formulas.longitude[i]) << centre << " " << i;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "calc/angles.h"
 #include "calc/cast.h"
 #include "calc/horizon.h"
+#include "calc/shown_options.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "support/saved_chart_state.h"
@@ -194,18 +195,21 @@ TEST_F(RiseSetSearch, DroppedKindsLeaveTheOthersUnchanged) {
   EXPECT_EQ(k, without_risings.count);
 }
 
-TEST_F(RiseSetSearch, TheZodiacOffsetMovesNothingInTheSky) {
+TEST_F(RiseSetSearch, HowTheChartIsShownMovesNothingInTheSky) {
   const ChartRecord seattle = day(8, 1, 1995, 122.20, 47.36);
-  HorizonEvents tropical = search(seattle);
-  settings.sidereal = true;
-  settings.sidereal_offset = 12.5;
-  HorizonEvents sidereal = search(seattle);
-  EXPECT_TRUE(settings.sidereal);
-  EXPECT_EQ(settings.sidereal_offset, 12.5);
-  ASSERT_EQ(sidereal.count, tropical.count);
-  for (int k = 0; k < tropical.count; ++k) {
-    EXPECT_EQ(sidereal.list[k].minutes, tropical.list[k].minutes);
-    EXPECT_EQ(sidereal.list[k].sign, tropical.list[k].sign);
+  HorizonEvents plain = search(seattle);
+  for (const ShownOption& option : SHOWN_OPTIONS) {
+    settings = Settings{};
+    option.put_on();
+    const Settings before = settings;
+    HorizonEvents shown = search(seattle);
+    EXPECT_EQ(settings.sidereal, before.sidereal) << option.what;
+    EXPECT_EQ(settings.sidereal_offset, before.sidereal_offset) << option.what;
+    ASSERT_EQ(shown.count, plain.count) << option.what;
+    for (int k = 0; k < plain.count; ++k) {
+      EXPECT_EQ(shown.list[k].minutes, plain.list[k].minutes) << option.what;
+      EXPECT_EQ(shown.list[k].sign, plain.list[k].sign) << option.what;
+    }
   }
 }
 

@@ -154,15 +154,46 @@ TEST_F(Relationship, ExtremeWeightsLeaveRealCharts) {
   EXPECT_EQ(position_sets[SET_CURRENT].longitude, position_sets[SET_FIRST].longitude);
 }
 
+TEST_F(Relationship, MidpointPlaceTakesTheShorterArcOfTheLongitudes) {
+  // Longitudes are taken as given, west positive: two places exactly
+  // opposite meet at Greenwich whichever comes first, and a mean across the
+  // date line comes back into -180..180.
+  struct Case {
+    double first, second;
+    int ratio1, ratio2;
+    double expected;
+  };
+  const Case cases[] = {
+      {90.0, -90.0, 1, 1, 0.0},     {-90.0, 90.0, 1, 1, 0.0},     {90.0, -90.0, 1, 3, 45.0},
+      {170.0, -170.0, 1, 1, 180.0}, {175.0, -165.0, 1, 3, 180.0}, {175.0, -165.0, 3, 1, -170.0},
+      {10.0, -20.0, 1, 1, -5.0},    {-150.0, 120.0, 1, 1, 165.0},
+  };
+  for (const Case& c : cases) {
+    settings.composite_ratio1 = c.ratio1;
+    settings.composite_ratio2 = c.ratio2;
+    ChartRecord first = SAMPLE, second = SAMPLE;
+    first.longitude = c.first;
+    second.longitude = c.second;
+    relate(RELATION_MIDPOINT, first, second);
+    const double longitude = hm_to_decimal(chart_slots[SLOT_MAIN].longitude);
+    EXPECT_LE(std::fabs(longitude), 180.0);
+    EXPECT_NEAR(arc_distance(normalize_degrees(longitude), normalize_degrees(c.expected)), 0.0, 1e-9)
+        << c.first << " " << c.second << " " << c.ratio1 << ":" << c.ratio2 << " gives " << longitude;
+  }
+}
+
 TEST_F(Relationship, ProgressedModesPutTheProgressionBack) {
   for (bool progress_before : {false, true}) {
     for (bool solar_arc : {false, true}) {
       settings.progress = progress_before;
       settings.solar_arc = solar_arc;
-      progression_jd = chart_julian_day(1, 1, 2000, 0.0, 0.0, 0.0);
+      // A progression asked for by "-p" goes on to its own date for the
+      // rest of the action.
+      const double asked = chart_julian_day(1, 1, 2000, 0.0, 0.0, 0.0);
+      progression_jd = asked;
       relate(RELATION_PROGRESSED, SAMPLE, OTHER);
       EXPECT_EQ(settings.progress, progress_before) << solar_arc;
-      EXPECT_EQ(progression_jd, chart_julian_day(3, 20, 1990, 6.15, 0.0, -1.0));
+      EXPECT_EQ(progression_jd, asked) << solar_arc;
     }
   }
   // Secondary: the first chart cast for the moment one day a year after its
@@ -172,6 +203,7 @@ TEST_F(Relationship, ProgressedModesPutTheProgressionBack) {
   relate(RELATION_PROGRESSED, SAMPLE, OTHER);
   const PositionSet relation = position_sets[SET_SECOND];
   settings.progress = true;
+  progression_jd = chart_julian_day(3, 20, 1990, 6.15, 0.0, -1.0);
   const PositionSet progressed = single(SAMPLE);
   EXPECT_EQ(relation.longitude, progressed.longitude);
 
@@ -210,7 +242,13 @@ TEST_F(Relationship, LocalMeanTimeIsTheZoneOfTheLongitude) {
   relate(RELATION_PROGRESSED, first, second);
   EXPECT_EQ(chart_slots[SLOT_MAIN].zone, first_zone);
   EXPECT_EQ(chart_slots[SLOT_SECOND].zone, second_zone);
-  EXPECT_EQ(progression_jd, chart_julian_day(3, 20, 1990, 6.15, 0.0, second_zone));
+  // The first chart progressed to the second chart's moment in the zone of
+  // its longitude, not 24 hours away from it.
+  const PositionSet progressed = position_sets[SET_SECOND];
+  settings.progress = true;
+  progression_jd = chart_julian_day(3, 20, 1990, 6.15, 0.0, second_zone);
+  first.zone = first_zone;
+  EXPECT_EQ(single(first).longitude, progressed.longitude);
 }
 
 TEST_F(Relationship, ChartsFromPositionFilesAreTransformedOnce) {

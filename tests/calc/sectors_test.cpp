@@ -7,6 +7,7 @@
 #include "calc/angles.h"
 #include "calc/cast.h"
 #include "calc/sectors.h"
+#include "calc/shown_options.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "support/saved_chart_state.h"
@@ -68,15 +69,19 @@ class Sectors : public ::testing::Test {
   testsupport::SavedChartState saved_;
 };
 
-TEST_F(Sectors, TheZodiacOffsetMovesNoBodyInItsDailyCircle) {
+TEST_F(Sectors, HowTheChartIsShownMovesNoBodyInItsDailyCircle) {
   compute_sectors();
-  auto tropical = angles();
-  settings.sidereal = true;
-  settings.sidereal_offset = 12.5;
-  compute_sectors();
-  EXPECT_TRUE(settings.sidereal);
-  EXPECT_EQ(settings.sidereal_offset, 12.5);
-  for (int i = OBJECT_SUN; i <= OBJECT_PLUTO; ++i) EXPECT_EQ(angles()[i], tropical[i]) << i;
+  auto plain = angles();
+  for (const ShownOption& option : SHOWN_OPTIONS) {
+    settings = Settings{};
+    option.put_on();
+    const Settings before = settings;
+    compute_sectors();
+    EXPECT_EQ(settings.sidereal, before.sidereal) << option.what;
+    EXPECT_EQ(settings.sidereal_offset, before.sidereal_offset) << option.what;
+    for (int i = OBJECT_SUN; i <= OBJECT_PLUTO; ++i)
+      EXPECT_EQ(angles()[i], plain[i]) << option.what << " " << i;
+  }
 }
 
 TEST_F(Sectors, LeavesTheMainChartInSlotZero) {

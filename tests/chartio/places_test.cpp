@@ -72,7 +72,8 @@ TEST_F(Places, TheAtlasHoldsWellFormedPlaces) {
 }
 #endif
 
-// A hundred charts across the twentieth century, their zone readings
+// A hundred charts across the twentieth century and a few far in the
+// future, their zone readings
 // against Python's zoneinfo: the same offset from Greenwich, daylight time
 // where zoneinfo has it, local mean time where the zone had none yet.
 TEST_F(Places, ZoneReadingsAgreeWithAnIndependentReader) {
@@ -137,6 +138,12 @@ TEST_F(Places, GapsAndRepeatsOfTheClockAndUnknownZones) {
   EXPECT_EQ(twice.found, ZONE_TWICE);
   EXPECT_EQ(twice.abbreviation, "PDT");
   EXPECT_EQ(twice.daylight, 1.0);
+  // Past the changes the zone file lists, its closing rule has the gaps and
+  // repeats too.
+  EXPECT_EQ(read_zone("America/Los_Angeles", 3, 13, 2050, 2.30).found, ZONE_GAP);
+  EXPECT_EQ(read_zone("America/Los_Angeles", 11, 6, 2050, 1.30).found, ZONE_TWICE);
+  EXPECT_EQ(read_zone("Australia/Sydney", 10, 2, 2050, 2.30).found, ZONE_GAP);
+  EXPECT_EQ(read_zone("Australia/Sydney", 4, 3, 2050, 2.30).found, ZONE_TWICE);
   EXPECT_EQ(read_zone("Mars/Olympus_Mons", 1, 1, 2000, 0.0).found, ZONE_UNKNOWN);
   EXPECT_EQ(read_zone("", 1, 1, 2000, 0.0).found, ZONE_UNKNOWN);
   EXPECT_EQ(read_zone("../../etc/passwd", 1, 1, 2000, 0.0).found, ZONE_UNKNOWN);

@@ -80,6 +80,27 @@ TEST(ComparisonDisplays, ARelationshipChartIsWrittenAndKeptForTheNextCycle) {
   EXPECT_EQ(next.status, 2);
 }
 
+TEST(ComparisonDisplays, TheFirstPositionChartIsTheChartOfTheLastAction) {
+  // After a relationship of position files the next cycle's "set" (and
+  // "nul") is the first chart as its file gave it, with the harmonic in
+  // force applied once, not the second chart's bodies the displays showed.
+  const std::string first = data_file("comparison_first.dat");
+  const std::string alone = run_zodivane({"-YQ", "0", "-x", "2", "-i", first}).out;
+  for (const char* mode : {"-r0", "-rc", "-rt"}) {
+    for (const char* name : {"set", "nul"}) {
+      testsupport::RunOptions typed;
+      typed.input = std::string("-i ") + name + "\n.\n";
+      RunResult r = run_zodivane(
+          {"-YQ", "0", "-x", "2", "-Q", mode, first, data_file("comparison_second.dat"), "-a"}, typed);
+      const std::size_t prompt = r.out.find("Input command line > \n");
+      ASSERT_NE(prompt, std::string::npos) << r.out;
+      const std::string next = r.out.substr(prompt + 22);
+      EXPECT_EQ(next.substr(0, alone.size()), alone) << mode << " " << name;
+      EXPECT_EQ(r.status, 2);
+    }
+  }
+}
+
 TEST(ComparisonDisplays, OldStylePositionFileAsTheSecondChart) {
   // The old style keeps the longitudes, and the grid of aspects reads no more.
   TempDir dir;
@@ -150,6 +171,8 @@ TEST(ComparisonDisplays, TimeSpaceMidpointIsTheChartOfTheMeanMoment) {
     // The mean moment and place worked out by hand, as a single chart.
     std::vector<std::string> single;
     const char* written;  // the date line of the chart file "-o" writes
+    // The weights of "-rm0", or none for "-rm".
+    std::vector<std::string> weights = {};
   };
   const Case cases[] = {
       // Greenwich 20:00 and 22:00 on 1 January: the mean 21:00 is 2:00 the
@@ -169,13 +192,21 @@ TEST(ComparisonDisplays, TimeSpaceMidpointIsTheChartOfTheMeanMoment) {
        "3 1 1990 20:00 8 122W20 47N36",
        {"-qa", "3", "1", "1990", "19:00", "8", "122W20", "47N36"},
        "-qb Mar 1 1990  7:00pm ST +8:00 122:20W 47:36N\n"},
+      // Weights 1 and 3: the mean lies a quarter of the way from the first
+      // chart to the second, Greenwich 20:00 and 24:00 giving 21:00.
+      {"1 2 2000 1:00 -5 75E00 20N00",
+       "1 2 2000 5:00 -5 95E00 40N00",
+       {"-qa", "1", "2", "2000", "2:00", "-5", "80E00", "25N00"},
+       "-qb Jan 2 2000  2:00am ST -5:00  80:00E 25:00N\n",
+       {"1", "3"}},
   };
   TempDir dir;
   for (const Case& c : cases) {
     dir.write("a.dat", std::string("@0102\n-qa ") + c.first + "\n-zi \"Ann\" \"Here\"\n");
     dir.write("b.dat", std::string("@0102\n-qa ") + c.second + "\n-zi \"Ben\" \"There\"\n");
     RunResult midpoint =
-        run_zodivane({"-rm", dir.file("a.dat"), dir.file("b.dat"), "-o", dir.file("out.dat")});
+        run_zodivane(joined({c.weights.empty() ? "-rm" : "-rm0", dir.file("a.dat"), dir.file("b.dat")},
+                            joined(c.weights, {"-o", dir.file("out.dat")})));
     RunResult single = run_zodivane(joined(c.single, {"-zi", "Ann", "Here"}));
     EXPECT_EQ(midpoint.out, single.out) << c.first;
     EXPECT_EQ(midpoint.status, 0);
@@ -238,10 +269,10 @@ TEST(ComparisonDisplays, BadChartFiles) {
       {{"-r0", good, dir.path()}, "Zodivane: File '" + dir.path() + "' not found.\n", 1},
       {{"-rm", dir.file("binary.dat"), good},
        "The chart info file is not in any valid format (character 1).\n",
-       0},
+       1},
       {{"-rd", good, dir.file("truncated.dat")},
        "Values in old style chart info file are out of range.\n",
-       0},
+       1},
   };
   for (const Case& c : cases) {
     RunResult r = run_zodivane(joined(c.words, {"-o", out}));

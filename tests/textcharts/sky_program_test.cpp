@@ -64,6 +64,11 @@ TEST(SkyProgram, TheZodiacOffsetLeavesRisingsSettingsAndSectorsInPlace) {
     ASSERT_EQ(tropical.status, 0);
     if (std::string(display) == "-Zd") {
       EXPECT_EQ(offset.out, tropical.out);
+      // Nor do right ascension, harmonics or flipped houses move the sky.
+      for (std::vector<std::string> shown : {std::vector<std::string>{"-sr"}, {"-x", "2"}, {"-f"}}) {
+        shown.push_back(display);
+        EXPECT_EQ(run_zodivane(with_unpaged_sample_chart(shown)).out, tropical.out) << shown[0];
+      }
     } else {
       // The sector column is the same; the zodiac columns move with the offset.
       EXPECT_EQ(offset.out.substr(offset.out.find("Sun : "), 12),

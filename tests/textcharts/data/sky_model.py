@@ -294,6 +294,7 @@ def angle_lines(c, lon_dm, restricted, midheaven, zodiac_offset, user_offset, st
                         if h < o:
                             for oline in (0, 1):
                                 F, H = prev[o][oline], cur[o][oline]
+                                if abs(F - v) < 1e-7 and abs(H - A) < 1e-7: continue  # one line, no crossing
                                 if len(table) < 750 and abs(v - A) + abs(F - H) < 180 and sign_of(F - v) != sign_of(H - A):
                                     p = abs(A - H) / (abs(A - H) + abs(v - F))
                                     table.append((phi + step * p, A + (v - A) * p, h, line, o, oline))

@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+"""Fits the perturbation series of the Earth, Mercury, Venus and Mars and
+the lunar series, and takes the yearly ΔT values, and writes them as
+src/calc/series_tables.h.
+
+    apt-get install swetest swe-basic-data python3-numpy
+    tools/ephemeris/fit_series.py > src/calc/series_tables.h
+
+The reference (see reference.py) gives geometric heliocentric positions of
+the planets and apparent geocentric positions of the Moon (without
+nutation), mean ecliptic and equinox of the date, at random instants of
+ephemeris time over 1800-2400. theory.py computes the same positions from
+the fixed mean elements and the fixed parts of the theory; the residual is
+what the series must take up. Each series keeps its telling rows as they
+stand and fits the rest in the theory's argument structure: a candidate row
+is an argument k times a perturber's mean anomaly plus j times the body's
+own (for the Moon: multipliers of its anomaly, the Sun's anomaly, its
+argument of latitude and the elongation). Rows are chosen one by one, each
+the candidate that lowers the weighted residual most, and all chosen rows
+are fitted again by least squares after each choice.
+"""
+
+import os
+import sys
+
+import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import reference as R  # noqa: E402
+import theory as T  # noqa: E402
+from least_squares import greedy_fit  # noqa: E402
+
+SPAN = (R.FILE_START, R.FILE_END)
+SAMPLES = 20000
+
+# (k, j, lon_amplitude, lon_phase, log_radius_amplitude, radius_phase, perturber)
+PLANET_TELLING = {
+    0: [(-1, 1, 0.013, 243.0, 28, 335.0, 8), (1, -1, 7.208, 179.53, 7067, 89.55, 2),
+        (-2, 2, 5.526, 148.31, 6842, 58.32, 0)],
+    2: [(1, -1, 0.711, 35.47, 491, 305.28, 4), (5, -2, 7.356, -12.22, 282, 255.43, 4),
+        (2, -1, 3.724, 160.69, 899, 70.49, 4)],
+    3: [(-1, 2, 0.264, -19.2, 175, 251.1, 8), (2, -2, 11.261, 148.23, 9772, 58.21, 9),
+        (3, -3, 7.128, -2.57, 8271, 267.42, 9)],
+    4: [(-1, 1, 0.115, 65.84, 684, 156.14, 12), (1, -1, 25.384, 48.96, 23116, 318.87, 14),
+        (2, -1, 21.869, 188.35, 16624, 98.33, 14)],
+}
+PLANET_COUNTS = {0: 86, 2: 24, 3: 22, 4: 62}
+# The candidate arguments: multipliers up to these.
+PLANET_MAX_K, PLANET_MAX_J = 9, 9
+PLANET_NAMES = {0: "earth", 2: "mercury", 3: "venus", 4: "mars"}
+REFERENCE_BODY = {0: R.EARTH, 2: R.MERCURY, 3: R.VENUS, 4: R.MARS}
+# A radius error of 1e-9 in log10 turns a direction by about 1/2100
+# arcsecond at most; weighted as arcseconds, with some margin.
+RADIUS_WEIGHT = (2.0 / 2100.0) ** 2
+
+# (l, l', F, D, longitude, latitude argument, parallax)
+LUNAR_FIRST = (0, 0, 0, 4, 13.902, 14.06, 0.2607)
+LUNAR_LAST = (2, -1, 0, -1, -0.352, -0.37, -0.0028)
+LUNAR_TELLING = [(1, 0, 0, 0, 22639.5, 22609.1, 186.5398), (1, 0, 0, -2, -4586.465, -4578.13, 34.3117),
+                 (0, 0, 0, 2, 2369.912, 2373.36, 28.2333), (2, 0, 0, 0, 769.016, 767.96, 10.1657),
+                 (0, 1, 0, 0, -668.146, -126.98, -0.3997), (0, 0, 2, 0, -411.608, -0.2, -0.0124)]
+LUNAR_COUNT = 93
+
+# ΔT in hundredths of a second at the beginning of these years, as the
+# engine's description gives them; the other years come from the reference.
+DELTA_T_TELLING = {1637: 6780, 1650: 4800, 1700: 900, 1750: 1300, 1800: 1370, 1850: 710, 1900: -272,
+                   1950: 2915, 1980: 5054, 1990: 5686, 1999: 6250, 2000: 6300}
+
+
+def wrap_arcseconds(degrees):
+    return ((degrees + 180.0) % 360.0 - 180.0) * 3600.0
+
+
+def fit_planet(body, rng, log):
+    jd = np.sort(rng.uniform(SPAN[0], SPAN[1], SAMPLES))
+    t = jd - 2433282.0
+    rl, rb, rr, ok = R.heliocentric(jd, REFERENCE_BODY[body])
+    lon0, r0, z, M, slon, slr = T.kepler_position(body, t)
+    telling = PLANET_TELLING[body]
+    sl, sr = T.series_sums(telling, t, M)
+    res_l = wrap_arcseconds(rl - lon0) - slon - sl
+    res_r = np.log10(rr / r0) * 1e9 - slr - sr
+    rows = T.PERTURBER_ROWS[body]
+    told = {(k, j, p) for k, j, _, _, _, _, p in telling} | {(-k, -j, p) for k, j, _, _, _, _, p in telling}
+    # The constant row (k = j = 0) comes first: it centres the drift the
+    # fixed mean elements leave over the span.
+    cands = [(0, 0, rows[0])]
+    for p in rows:
+        for k in range(0, PLANET_MAX_K + 1):
+            for j in range(-PLANET_MAX_J, PLANET_MAX_J + 1):
+                if (k == 0 and (p != rows[0] or j <= 0)) or (k, j, p) in told:
+                    continue
+                cands.append((k, j, p))
+    pa = T.perturber_anomalies(t)
+    cache = {}
+
+    def columns(c):
+        if c not in cache:
+            k, j, p = c
+            th = (k * pa[p] + j * M) * T.RAD
+            cs = [np.cos(th), np.sin(th)]
+            cache[c] = [cs, cs]
+        return cache[c]
+    chosen, coefs, resid = greedy_fit([res_l, res_r], [1.0, RADIUS_WEIGHT], None, cands, columns,
+                                      PLANET_COUNTS[body] - len(telling), force_first=True)
+    fitted = []
+    for (k, j, p), cl, cr in zip(chosen, coefs[0], coefs[1]):
+        la, lp = np.hypot(*cl), np.degrees(np.arctan2(cl[1], cl[0]))
+        ra, rp = np.hypot(*cr), np.degrees(np.arctan2(cr[1], cr[0]))
+        fitted.append((k, j, round(float(la), 3), round(float(lp), 2), int(round(ra)), round(float(rp), 2), p))
+    table = telling[:1] + sorted(fitted + telling[1:], key=lambda r: (r[6], r[0], r[1]))
+    lon, r, _ = T.planet_position(body, t, table)
+    d = wrap_arcseconds(rl - lon)
+    log.write(f"{PLANET_NAMES[body]}: heliocentric longitude residual {np.std(d):.3f}\" rms, "
+              f"{np.max(np.abs(d)):.3f}\" at most over 1800-2400\n")
+    return table
+
+
+def lunar_sums(args, terms):
+    sl = np.zeros_like(args["l"])
+    sb = np.zeros_like(sl)
+    sp = np.zeros_like(sl)
+    for ml, mlp, mf, md, al, ab, ap in terms:
+        th, f = T.lunar_term_factor(args, ml, mlp, mf, md)
+        sl += al * np.sin(th) * f
+        sb += ab * np.sin(th) * f
+        sp += ap * np.cos(th)
+    return sl, sb, sp
+
+
+def fit_moon(rng, log):
+    jd = np.sort(rng.uniform(SPAN[0], SPAN[1], SAMPLES))
+    t = jd - 2433282.0
+    rl, rb, rr, ok = R.apparent(jd, R.MOON, nutation=False)
+    args = T.lunar_arguments(t)
+    fixed = [LUNAR_FIRST, LUNAR_LAST] + LUNAR_TELLING
+    sl, sb, sp = lunar_sums(args, fixed)
+    res_l = wrap_arcseconds(rl - (args["Lm"] + (args["P"] + args["H"]) / 3600.0)) - sl
+    res_p = 8.794 / rr - 3422.451 - sp
+    # The latitude takes the series through the argument of latitude:
+    # linearized about the fixed rows, refined by Gauss-Newton below.
+    beta0, g = T.lunar_latitude(args, sb)
+    res_b = rb * 3600.0 - beta0
+    told = {tuple(x[:4]) for x in fixed}
+    cands = []
+    for ml in range(-4, 5):
+        for mlp in range(-3, 4):
+            for mf in (-4, -2, 0, 2, 4):
+                for md in range(-6, 7):
+                    c = (ml, mlp, mf, md)
+                    neg = (-ml, -mlp, -mf, -md)
+                    if c == (0, 0, 0, 0) or neg > c or c in told or neg in told:
+                        continue
+                    cands.append(c)
+    cache = {}
+
+    def columns(c):
+        if c not in cache:
+            th, f = T.lunar_term_factor(args, *c)
+            s = np.sin(th) * f
+            cache[c] = ([s], [g * s], [np.cos(th)])
+        return cache[c]
+    chosen, coefs, _ = greedy_fit([res_l, res_b, res_p], [1.0, 1.0, 0.05], None, cands, columns,
+                                  LUNAR_COUNT - len(fixed))
+    al = [float(c[0]) for c in coefs[0]]
+    ab = np.array([float(c[0]) for c in coefs[1]])
+    ap = [float(c[0]) for c in coefs[2]]
+    basis = [np.sin(T.lunar_term_factor(args, *c)[0]) * T.lunar_term_factor(args, *c)[1] for c in chosen]
+    for _ in range(3):
+        _, sb2, _ = lunar_sums(args, fixed + [c + (0.0, b, 0.0) for c, b in zip(chosen, ab)])
+        beta, g2 = T.lunar_latitude(args, sb2)
+        A = np.array([g2 * s for s in basis]).T
+        x, *_ = np.linalg.lstsq(A, rb * 3600.0 - beta, rcond=None)
+        ab = ab + x
+    rows = [c + (round(a, 3), round(float(b), 2), round(p, 4)) for c, a, b, p in zip(chosen, al, ab, ap)]
+    table = [LUNAR_FIRST] + sorted(rows + LUNAR_TELLING, key=lambda r: -abs(r[4])) + [LUNAR_LAST]
+    lon, dist, lat = T.moon_position(t, table)
+    d = wrap_arcseconds(rl - lon)
+    log.write(f"moon: longitude residual {np.std(d):.3f}\" rms, {np.max(np.abs(d)):.3f}\" at most; latitude "
+              f"{np.max(np.abs((rb - lat) * 3600)):.3f}\" at most over 1800-2400\n")
+    return table
+
+
+def delta_t_values():
+    values = []
+    for year in range(1637, 2001):
+        values.append(DELTA_T_TELLING.get(year, int(round(R.historical_delta_t(year) * 100.0))))
+    return values
+
+
+def emit(tables, lunar, delta):
+    out = []
+    out.append("// The perturbation series of the Earth, Mercury, Venus and Mars, the lunar")
+    out.append("// series and the yearly ΔT values of the historical series.")
+    out.append("//")
+    out.append("// Written by tools/ephemeris/fit_series.py, which fits the series by least")
+    out.append("// squares against a high-precision ephemeris (see docs/accuracy.md); make it")
+    out.append("// again with:")
+    out.append("//   tools/ephemeris/fit_series.py > src/calc/series_tables.h")
+    out.append("#pragma once")
+    out.append("")
+    out.append("#include <array>")
+    out.append("#include <cstdint>")
+    out.append("")
+    out.append('#include "calc/analytic_theory.h"')
+    out.append("")
+    out.append("// clang-format off")
+    for body in (0, 2, 3, 4):
+        rows = tables[body]
+        out.append("")
+        out.append(f"// {PLANET_NAMES[body].capitalize()}: k, j, longitude amplitude (arcseconds) and phase (degrees),")
+        out.append("// log-radius amplitude (1e-9) and phase (degrees), perturber row; 99 ends it.")
+        out.append(f"inline constexpr std::array<PerturbationTerm, {len(rows) + 1}> {PLANET_NAMES[body]}_series = {{{{")
+        for k, j, la, lp, ra, rp, p in rows:
+            out.append(f"    {{{k}, {j}, {la!r}, {lp!r}, {ra}, {rp!r}, {p}}},")
+        out.append("    {SERIES_END, 0, 0.0, 0.0, 0, 0.0, 0},")
+        out.append("}};")
+    out.append("")
+    out.append("// The Moon: multipliers of its mean anomaly, the Sun's mean anomaly, its")
+    out.append("// argument of latitude and the mean elongation; amplitudes (arcseconds) in")
+    out.append("// longitude, in the argument of latitude and in the parallax.")
+    out.append(f"inline constexpr std::array<LunarTerm, {len(lunar)}> lunar_terms = {{{{")
+    for ml, mlp, mf, md, al, ab, ap in lunar:
+        out.append(f"    {{{ml}, {mlp}, {mf}, {md}, {float(al)!r}, {float(ab)!r}, {float(ap)!r}}},")
+    out.append("}};")
+    out.append("")
+    out.append("// ΔT in hundredths of a second at the beginning of each year 1637 to 2000.")
+    out.append(f"inline constexpr std::array<int16_t, {len(delta)}> delta_t_table = {{{{")
+    for i, v in enumerate(delta):
+        out.append(f"    {v},  // {1637 + i}")
+    out.append("}};")
+    out.append("// clang-format on")
+    return "\n".join(out) + "\n"
+
+
+def main():
+    rng = np.random.default_rng(20261224)
+    tables = {body: fit_planet(body, rng, sys.stderr) for body in (0, 2, 3, 4)}
+    lunar = fit_moon(rng, sys.stderr)
+    sys.stdout.write(emit(tables, lunar, delta_t_values()))
+
+
+if __name__ == "__main__":
+    main()
