@@ -403,4 +403,21 @@ TEST_F(Places, ChartFilesKeepTheResolvedPlaceAndTheAnswersTakeNames) {
   EXPECT_EQ(hawaii.err, "") << hawaii.err;
 }
 
+// A build without the atlas and the zone database says so for "-N", and
+// its questions take values only, as they always did.
+TEST(PlacesLeftOut, TheSwitchSaysSoAndTheQuestionsTakeValues) {
+  if (places_available()) GTEST_SKIP() << "built with the atlas and zone database";
+  const auto run = run_zodivane(testsupport::joined(PLACED_CHART, {"-N", "Seattle, US"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(
+      run.err,
+      "Zodivane: Places by name need the atlas and the zone database, which this build does not have.\n");
+  testsupport::RunOptions typed;
+  typed.input = "8\n1\n1995\n18:30\nn\nAmerica/Los_Angeles\n8\n122W20\n47N36\n\n\n";
+  const auto asked = run_zodivane({}, typed);
+  EXPECT_EQ(asked.status, 0) << asked.err;
+  EXPECT_EQ(asked.err, "Value 10000 out of range from -24 to 24.\n");
+}
+
 }  // namespace
