@@ -96,6 +96,22 @@ TEST_F(Paragraphs, RetrogradeAndTheNode) {
       << text;
 }
 
+TEST_F(Paragraphs, HeliocentricCentreHasNoPlacement) {
+  // The centre of a heliocentric chart is cleared to 0 Aries: it has no
+  // placement to speak of, alone or in a comparison.
+  place(OBJECT_SUN, 0.0, 3, 0.0);
+  place(5, 200.0, 7, 0.01);  // Mars in Libra
+  for (int centre : {1, 5}) {
+    settings.center_object = centre;
+    const int other = centre == 1 ? 5 : 1;
+    for (const auto& placements : {interpret_placements, interpret_comparison_placements}) {
+      const std::string text = printed_text(placements);
+      EXPECT_EQ(text.find(std::string("\n") + object_names[centre] + " in "), std::string::npos) << text;
+      EXPECT_NE(text.find(std::string("\n") + object_names[other] + " in "), std::string::npos) << text;
+    }
+  }
+}
+
 TEST_F(Paragraphs, AspectStrengthFollowsTheOrb) {
   place(OBJECT_SUN, 10.0, 1, 0.01);
   place(OBJECT_MOON, 11.0, 1, 0.2);
