@@ -351,6 +351,28 @@ TEST(Meanings, DescribeAspectsInUse) {
   EXPECT_EQ(all.find("When planets are Semiquintile"), std::string::npos);
 }
 
+TEST(Meanings, WholeDisplayMatchesTheModel) {
+  // meanings_model.py wraps the phrases by the printer's rules: at the
+  // default width with the default aspects, and narrow with the Uranians and
+  // every interpreted aspect.
+  struct Case {
+    std::vector<std::string> words;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {{"-HI"}, "meanings.txt"},
+      {{"-HI", "-I", "33", "-u", "-A", "11"}, "meanings_narrow.txt"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {"-YQ", "0"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    const testsupport::RunResult r = testsupport::run_zodivane(words);
+    EXPECT_EQ(r.out, testsupport::read_file(std::string(ZDVN_TEST_DATA) + "/interpret/data/" + c.expected))
+        << c.expected;
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
 TEST(InterpretSwitch, WidthsOutOfRange) {
   struct Case {
     std::vector<std::string> words;
