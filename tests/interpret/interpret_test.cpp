@@ -96,6 +96,43 @@ TEST_F(Paragraphs, RetrogradeAndTheNode) {
       << text;
 }
 
+TEST_F(Paragraphs, DignitiesCloseThePlacement) {
+  // The Sun rules Leo, falls in Aquarius, is exalted in Aries and debilitated
+  // in Libra; in Gemini it has no dignity. The comparison form names the
+  // owner of the planet for rule and fall and the one affected otherwise.
+  chart_slots[SLOT_MAIN].name = "Ann";
+  chart_slots[SLOT_SECOND].name = "Bo";
+  struct Case {
+    double longitude;
+    const char* single;
+    const char* comparison;
+  };
+  const std::vector<Case> cases = {
+      {125.0,
+       "the area of life dealing with career, social stature, and destiny. This is a major aspect of "
+       "their psyche!\n",
+       "social stature, and destiny. This is a major aspect of Bo's psyche!\n"},
+      {305.0, "and destiny. (This bit plays only a minor part in their psyche.)\n",
+       "and destiny. (This bit plays only a minor part in Bo's psyche.)\n"},
+      {5.0, "and destiny. It is easy for them to express this part of themself.\n",
+       "and destiny. Ann is affected harmoniously in this way.\n"},
+      {185.0, "and destiny. It is difficult for them to express this part of themself.\n",
+       "and destiny. Ann is affected discordantly in this way.\n"},
+      {65.0, "dealing with career, social stature, and destiny.\n",
+       "dealing with career, social stature, and destiny.\n"},
+  };
+  for (const Case& c : cases) {
+    place(OBJECT_SUN, c.longitude, 10, 0.017);
+    const std::string single = unwrapped(printed_text(interpret_placements));
+    const std::string comparison = unwrapped(printed_text(interpret_comparison_placements));
+    const auto ends_with = [](const std::string& text, const std::string& end) {
+      return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    EXPECT_TRUE(ends_with(single, c.single)) << single;
+    EXPECT_TRUE(ends_with(comparison, c.comparison)) << comparison;
+  }
+}
+
 TEST_F(Paragraphs, HeliocentricCentreHasNoPlacement) {
   // The centre of a heliocentric chart is cleared to 0 Aries: it has no
   // placement to speak of, alone or in a comparison.
