@@ -133,6 +133,26 @@ TEST_F(Paragraphs, DignitiesCloseThePlacement) {
   }
 }
 
+TEST_F(Paragraphs, RetrogradeInAComparison) {
+  chart_slots[SLOT_MAIN].name = "Ann";
+  place(3, 15.0, 3, -0.01);              // Mercury in Aries
+  place(OBJECT_NODE, 200.0, 7, -0.001);  // the node is never introverted
+  const std::string text = unwrapped(printed_text(interpret_comparison_placements));
+  EXPECT_NE(
+      text.find("\nRetrograde Mercury in Aries, in their 3rd House: Person2's thoughts, intellect, and "
+                "communicative activity is forceful, energetic, direct, courageous, and seeks adventure "
+                "and challenge. This manifests in an independent, backward, introverted manner, and "
+                "affects Ann in the area of life dealing with communicating to and receiving from the "
+                "environment.\n"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find("seeks balance, relationship, and calmness. This affects Ann in the area of life dealing "
+                "with personal relationships and intimacy.\n"),
+      std::string::npos)
+      << text;
+}
+
 TEST_F(Paragraphs, HeliocentricCentreHasNoPlacement) {
   // The centre of a heliocentric chart is cleared to 0 Aries: it has no
   // placement to speak of, alone or in a comparison.
