@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/aspects.h"
@@ -94,6 +96,24 @@ TEST_F(Paragraphs, RetrogradeAndTheNode) {
   EXPECT_NE(text.find("Most often this manifests in the area of life dealing with personal relationships"),
             std::string::npos)
       << text;
+}
+
+TEST_F(Paragraphs, WholePlacementsMatchTheModel) {
+  // The chart of meanings_model.py: objects 1 to 20 but 17, object i at
+  // i * 23.7 + 0.4 degrees in house i mod 12 + 1, Mercury, Saturn and the
+  // node retrograde; wrapped at two widths.
+  for (int i = 1; i <= OBJECT_EAST_POINT; ++i) {
+    if (i == OBJECT_LILITH) continue;
+    const bool retrograde = i == 3 || i == 7 || i == OBJECT_NODE;
+    place(i, std::fmod(i * 23.7 + 0.4, 360.0), i % 12 + 1, retrograde ? -0.01 : 0.01);
+  }
+  for (const auto& [columns, expected] :
+       {std::pair{80, "placements.txt"}, std::pair{41, "placements_narrow.txt"}}) {
+    settings.screen_columns = columns;
+    EXPECT_EQ(printed_text(interpret_placements),
+              testsupport::read_file(std::string(ZDVN_TEST_DATA) + "/interpret/data/" + expected))
+        << expected;
+  }
 }
 
 TEST_F(Paragraphs, DignitiesCloseThePlacement) {

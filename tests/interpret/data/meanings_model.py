@@ -1,10 +1,13 @@
-# Works out the expected meanings display ("-HI") of meanings_test.cpp from
-# the phrase tables and the rules of the wrapping printer, independently of
-# the program:
+# Works out the expected meanings display ("-HI") and placement paragraphs of
+# interpret_test.cpp from the phrase tables and the rules of the wrapping
+# printer, independently of the program:
 #   python3 meanings_model.py 80 5 > meanings.txt
 #   python3 meanings_model.py 33 11 uranians > meanings_narrow.txt
 # (screen width, number of aspects in use, and whether the Uranian bodies are
-# included).
+# included), and for the chart of the placement test at a screen width:
+#   python3 meanings_model.py placements 80 > placements.txt
+#   python3 meanings_model.py placements 41 > placements_narrow.txt
+import math
 import sys
 
 signs = ["", "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
@@ -156,4 +159,72 @@ def meanings(width, aspect_count, uranians):
     return "".join(out)
 
 
-sys.stdout.write(meanings(int(sys.argv[1]), int(sys.argv[2]), len(sys.argv) > 3))
+# Rules, co-rules and exaltation (sign numbers) of objects 1 to 20.
+dignities = {1: (5, 0, 1), 2: (4, 0, 2), 3: (3, 6, 11), 4: (7, 2, 12), 5: (1, 8, 10), 6: (9, 12, 4),
+             7: (10, 11, 7), 8: (11, 0, 8), 9: (12, 0, 9), 10: (8, 0, 6), 11: (12, 0, 4), 12: (2, 0, 4),
+             13: (6, 0, 10), 14: (7, 0, 5), 15: (8, 0, 11), 16: (11, 0, 6), 18: (12, 0, 9), 19: (7, 0, 12),
+             20: (1, 0, 10)}
+dignity_sentences = {
+    'R': "This is a major aspect of their psyche!",
+    'F': "(This bit plays only a minor part in their psyche.)",
+    'e': "It is easy for them to express this part of themself.",
+    'd': "It is difficult for them to express this part of themself.",
+}
+
+
+def dignity(i, sign):
+    rules, co_rules, exalted = dignities[i]
+    opposite = (sign + 5) % 12 + 1
+    if sign in (rules, co_rules):
+        return 'R'
+    if opposite in (rules, co_rules):
+        return 'F'
+    if sign == exalted:
+        return 'e'
+    if opposite == exalted:
+        return 'd'
+    return '-'
+
+
+# The chart of the placement test: objects 1 to 20 but 17, object i at
+# i * 23.7 + 0.4 degrees in house i mod 12 + 1, Mercury, Saturn and the node
+# retrograde.
+def placement_chart():
+    chart = {}
+    for i in range(1, 21):
+        if i != 17:
+            chart[i] = (math.fmod(i * 23.7 + 0.4, 360.0), i % 12 + 1, i in (3, 7, 16))
+    return chart
+
+
+def placements(width):
+    out = ["\n"]
+    w = Wrapper(width, out)
+    for i, (longitude, house, retrograde) in sorted(placement_chart().items()):
+        name, text = objects[i]
+        sign = int(longitude) // 30 + 1
+        w.add("%s%s%s%s in %s" % ("Retrograde " if retrograde else "", prefixes.get(i, ""), name,
+                                   suffixes.get(i, ""), signs[sign]))
+        w.add("and %d%s House:" % (house, suffix[house]))
+        w.add("This person's")
+        w.add(text)
+        w.add("is")
+        if int(longitude) % 30 <= 9:
+            w.add("very")
+        w.add("%s, and" % adjectives[sign])
+        w.add("%s." % verbs[sign])
+        w.add("Most often this manifests")
+        if retrograde and i != 16:
+            w.add("in an independent, backward, introverted manner, and")
+        w.add("in the area of life dealing with")
+        w.add("%s." % houses[house])
+        if dignity(i, sign) in dignity_sentences:
+            w.add(dignity_sentences[dignity(i, sign)])
+        w.end()
+    return "".join(out)
+
+
+if sys.argv[1] == "placements":
+    sys.stdout.write(placements(int(sys.argv[2])))
+else:
+    sys.stdout.write(meanings(int(sys.argv[1]), int(sys.argv[2]), len(sys.argv) > 3))
