@@ -390,6 +390,34 @@ TEST(WrappedText, ParagraphsFillTheScreenWidth) {
   }
 }
 
+TEST(InterpretedDisplays, GridAndWheelSpeakOfEveryAspect) {
+  const auto run = [](const std::vector<std::string>& extra) {
+    testsupport::RunResult r = testsupport::run_zodivane(testsupport::with_unpaged_sample_chart(extra));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    return r.out;
+  };
+  const auto count_starting = [](const std::string& text, const auto& starts) {
+    int n = 0;
+    for (const std::string& line : lines_of(text)) n += starts(line) ? 1 : 0;
+    return n;
+  };
+  // The interpreted grid is one paragraph per aspect of the list, in the
+  // order of the objects, and no grid.
+  const std::string grid = run({"-g", "-I"});
+  const int listed = count_starting(run({"-a"}), [](const std::string& line) {
+    return line.size() > 4 && line[3] == ':' && line[0] == ' ';
+  });
+  const int paragraphs = count_starting(
+      grid, [](const std::string& line) { return !line.empty() && line[0] >= 'A' && line[0] <= 'Z'; });
+  EXPECT_GT(listed, 10);
+  EXPECT_EQ(paragraphs, listed);
+  EXPECT_EQ(grid.rfind("Sun ", 0), 0u) << grid;
+  EXPECT_EQ(grid.find('|'), std::string::npos);
+  // The interpreted wheel is the wheel, then the same paragraphs.
+  EXPECT_EQ(run({"-w", "-I"}), run({"-w"}) + grid);
+}
+
 TEST(Meanings, DescribeAspectsInUse) {
   const auto run = [](const std::vector<std::string>& extra) {
     std::vector<std::string> words = {"-YQ", "0", "-HI"};
