@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -171,6 +172,45 @@ TEST_F(Paragraphs, RetrogradeInAComparison) {
                 "with personal relationships and intimacy.\n"),
       std::string::npos)
       << text;
+}
+
+TEST_F(Paragraphs, EachParagraphTakesTheColourOfWhatItIsAbout) {
+  const auto escape = [](int colour) {
+    return "\x1b[" + std::to_string(colour > 7 ? 1 : 0) + ";" + std::to_string(30 + colour % 8) + "m";
+  };
+  settings.ansi_color = true;
+  place(OBJECT_SUN, 10.0, 1, 0.01);
+  place(OBJECT_MOON, 190.0, 7, 0.2);
+  for (int h = 1; h <= 12; ++h) position_sets[SET_CURRENT].cusp[h] = 30.0 * (h - 1);
+  // Colours that differ from those of the other things the paragraph
+  // could take its colour from.
+  aspect_grid->kind[1][2] = 1;  // a conjunction
+  aspect_grid->value[1][2] = 0;
+  aspect_grid->kind[2][1] = 2;  // their midpoint in Taurus, an earth sign
+  aspect_grid->value[2][1] = 0;
+  struct Case {
+    std::function<void()> build;
+    int colour;
+  };
+  const std::vector<Case> cases = {
+      {interpret_placements, object_colors[OBJECT_MOON]},  // the last paragraph's
+      {[] { interpret_aspect(1, 2); }, aspect_colors[1]},
+      {[] { interpret_midpoint(1, 2); }, element_colors[1]},
+      {[] { interpret_event(2, -1, 5); }, object_colors[OBJECT_MOON]},
+      {[] { interpret_event(2, -2, 1); }, object_colors[OBJECT_MOON]},
+      {[] { interpret_event(1, 1, 2); }, aspect_colors[1]},
+      {[] { interpret_transit(1, 1, 2); }, aspect_colors[1]},
+  };
+  ASSERT_NE(aspect_colors[1], object_colors[OBJECT_SUN]);
+  ASSERT_NE(element_colors[1], object_colors[OBJECT_SUN]);
+  ASSERT_NE(element_colors[1], aspect_colors[1]);
+  ASSERT_NE(object_colors[OBJECT_MOON], element_colors[0]);
+  for (const Case& c : cases) {
+    const std::string text = printed_text(c.build);
+    const std::size_t last = text.rfind('\x1b');
+    ASSERT_NE(last, std::string::npos) << text;
+    EXPECT_EQ(text.substr(last, escape(c.colour).size()), escape(c.colour)) << text;
+  }
 }
 
 TEST_F(Paragraphs, HeliocentricCentreHasNoPlacement) {
