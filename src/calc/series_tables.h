@@ -19,7 +19,7 @@
 inline constexpr std::array<PerturbationTerm, 87> earth_series = {{
     {-1, 1, 0.013, 243.0, 28, 335.0, 8},
     {-2, 2, 5.526, 148.31, 6842, 58.32, 0},
-    {0, 0, 1.543, -0.0, 26, -0.0, 0},
+    {0, 0, 1.543, 0.0, 26, 0.0, 0},
     {0, 1, 0.544, -14.4, 614, 71.01, 0},
     {1, -2, 0.079, 155.15, 68, 15.58, 0},
     {1, -1, 4.833, 60.9, 2354, 151.02, 0},
@@ -110,7 +110,7 @@ inline constexpr std::array<PerturbationTerm, 87> earth_series = {{
 // log-radius amplitude (1e-9) and phase (degrees), perturber row; 99 ends it.
 inline constexpr std::array<PerturbationTerm, 25> mercury_series = {{
     {1, -1, 0.711, 35.47, 491, 305.28, 4},
-    {0, 0, 5.51, -0.0, 91, -180.0, 4},
+    {0, 0, 5.51, 0.0, 91, -180.0, 4},
     {0, 1, 1.375, -48.7, 1442, 39.4, 4},
     {0, 2, 0.288, -56.29, 409, 43.64, 4},
     {2, -3, 0.525, 160.32, 675, 71.62, 4},
@@ -140,7 +140,7 @@ inline constexpr std::array<PerturbationTerm, 25> mercury_series = {{
 // log-radius amplitude (1e-9) and phase (degrees), perturber row; 99 ends it.
 inline constexpr std::array<PerturbationTerm, 23> venus_series = {{
     {-1, 2, 0.264, -19.2, 175, 251.1, 8},
-    {0, 0, 3.346, -0.0, 2, -0.0, 8},
+    {0, 0, 3.346, 0.0, 2, 0.0, 8},
     {0, 1, 0.872, -49.66, 915, 44.67, 8},
     {2, -5, 0.365, -168.98, 50, -77.9, 8},
     {1, -1, 4.916, 119.14, 2249, 28.89, 9},

@@ -161,7 +161,9 @@ def fit_planet(body, rng, log):
         # Large amplitudes keep their phases to 1e-5 degree, so that the
         # rounding moves no position by more than a thousandth of a second.
         pd = 2 if la < 5.0 and ra < 5000.0 else 5
-        fitted.append((k, j, round(float(la), 3), round(float(lp), pd), int(round(ra)), round(float(rp), pd), p))
+        # (+ 0.0 writes a phase rounded to zero from below as 0.0, not -0.0.)
+        fitted.append((k, j, round(float(la), 3), round(float(lp), pd) + 0.0, int(round(ra)),
+                       round(float(rp), pd) + 0.0, p))
     table = telling[:1] + sorted(fitted + telling[1:], key=lambda r: (r[6], r[0], r[1]))
     lon, r, _ = T.planet_position(body, t, table)
     d = wrap_arcseconds(rl - lon)
