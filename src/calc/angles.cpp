@@ -1,9 +1,12 @@
 #include "calc/angles.h"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
+#include "calc/fast_trig.h"
 #include "data/tables.h"
 
 namespace {
@@ -29,18 +32,6 @@ constexpr double LOOP_REDUCTION_LIMIT = 131072.0 * TWO_PI;
 
 }  // namespace
 
-double normalize_degrees(double x) {
-  if (x >= 360.0)
-    x -= 360.0;
-  else if (x < 0.0)
-    x += 360.0;
-  if (x >= 0.0 && x < 360.0) return x;
-  x = x - 360.0 * std::floor(x / 360.0);
-  // The reduction of a large value can round to a hair outside the range.
-  if (x >= 360.0 || x < 0.0) x = 0.0;
-  return x;
-}
-
 double normalize_radians(double x) {
   if (!std::isfinite(x)) return 0.0;
   if (std::fabs(x) > LOOP_REDUCTION_LIMIT) {
@@ -50,13 +41,30 @@ double normalize_radians(double x) {
     if (x < 0.0) x += TWO_PI;
     return x < TWO_PI ? x : 0.0;
   }
-  while (x >= TWO_PI) x -= TWO_PI;
+  while (x >= TWO_PI) {
+    // Within one binade from 128 up, every subtraction of 2pi takes away
+    // the same rounded amount (2pi has no tie there), so a run of them that
+    // stays in the binade is made at once, to the same last bit. Elsewhere,
+    // and across the bottom of a binade, one subtraction at a time.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    if (exponent >= 7) {
+      const double bottom = std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
+      const double next = x - TWO_PI;
+      if (next >= bottom) {
+        const double step = x - next;
+        double count = static_cast<double>(static_cast<long long>((x - bottom) / step));
+        if (x - count * step < bottom) count -= 1.0;
+        if (count >= 1.0) {
+          x -= count * step;
+          continue;
+        }
+      }
+    }
+    x -= TWO_PI;
+  }
   while (x < 0.0) x += TWO_PI;
   return x;
-}
-
-double sign_of(double x) {
-  return x < 0.0 ? -1.0 : (x > 0.0 ? 1.0 : 0.0);
 }
 
 int sign_of_longitude(double longitude) {
@@ -71,27 +79,16 @@ int wrap_house(int n) {
   return r + 1;
 }
 
-double arc_distance(double a, double b) {
-  double d = std::fabs(a - b);
-  return d < 180.0 ? d : 360.0 - d;
-}
-
 double arc_difference(double a, double b) {
   double d = b - a;
   if (std::fabs(d) < 180.0) return d;
   return sign_of(d) * (std::fabs(d) - 360.0);
 }
 
-double arc_midpoint(double a, double b) {
-  double m = (a + b) / 2.0;
-  if (arc_distance(a, m) < 90.0) return m;
-  return normalize_degrees(m + 180.0);
-}
-
 double angle_of_vector(double x, double y) {
   double r;
   if (x != 0.0 && y != 0.0)
-    r = std::atan(y / x);
+    r = fast_atan(y / x);
   else if (x == 0.0)
     r = y < 0.0 ? -HALF_PI : HALF_PI;
   else
@@ -103,13 +100,15 @@ double angle_of_vector(double x, double y) {
 
 void polar_to_rect(double angle, double radius, double& x, double& y) {
   // An exact zero angle is nudged off the axis, as the whole program does.
-  if (angle == 0.0) angle = 1.7453e-09;
-  x = radius * std::cos(angle);
-  y = radius * std::sin(angle);
+  if (angle == 0.0) angle = POLAR_NUDGE;
+  double sine, cosine;
+  fast_sincos(angle, sine, cosine);
+  x = radius * cosine;
+  y = radius * sine;
 }
 
 void rect_to_polar(double x, double y, double& angle, double& radius) {
-  if (y == 0.0) y = 1.7453e-09;
+  if (y == 0.0) y = POLAR_NUDGE;
   radius = std::sqrt(x * x + y * y);
   angle = angle_of_vector(x, y);
 }

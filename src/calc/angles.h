@@ -4,6 +4,8 @@
 // degrees unless the routine says radians.
 #pragma once
 
+#include <cmath>
+
 // The fixed obliquity of the star catalogue, of the equatorial display and
 // of parallels: 23.4457889 degrees, in radians.
 inline constexpr double CATALOGUE_OBLIQUITY = 0.4092062118580066;
@@ -16,12 +18,26 @@ constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 
 // ---- Angles ----
 
-// Given any angle in degrees; returns it reduced to 0 <= x < 360.
-double normalize_degrees(double x);
+// Given any angle in degrees; returns it reduced to 0 <= x < 360. (This and
+// the small routines after it are defined here, for the inner loops of the
+// searches.)
+inline double normalize_degrees(double x) {
+  if (x >= 360.0)
+    x -= 360.0;
+  else if (x < 0.0)
+    x += 360.0;
+  if (x >= 0.0 && x < 360.0) return x;
+  x = x - 360.0 * std::floor(x / 360.0);
+  // The reduction of a large value can round to a hair outside the range.
+  if (x >= 360.0 || x < 0.0) x = 0.0;
+  return x;
+}
 // Given any angle in radians; returns it reduced to 0 <= x < 2pi.
 double normalize_radians(double x);
 // Returns -1.0, 0.0 or 1.0 by the sign of x.
-double sign_of(double x);
+inline double sign_of(double x) {
+  return x < 0.0 ? -1.0 : (x > 0.0 ? 1.0 : 0.0);
+}
 // Given a house or sign number of any size; returns it wrapped to 1..12.
 int wrap_house(int n);
 // Given a longitude in degrees, as a rule 0..360; returns its sign 1..12 by
@@ -30,15 +46,25 @@ int wrap_house(int n);
 int sign_of_longitude(double longitude);
 // Given two longitudes in degrees 0..360; returns the unsigned shorter arc
 // between them, 0..180.
-double arc_distance(double a, double b);
+inline double arc_distance(double a, double b) {
+  const double d = std::fabs(a - b);
+  return d < 180.0 ? d : 360.0 - d;
+}
 // Given two longitudes in degrees 0..360; returns the signed shorter arc from
 // a to b, -180..180 (an exact 180 gives -180, -180 gives 180).
 double arc_difference(double a, double b);
 // Given two longitudes in degrees; returns the midpoint on the shorter arc.
-double arc_midpoint(double a, double b);
+inline double arc_midpoint(double a, double b) {
+  const double m = (a + b) / 2.0;
+  if (arc_distance(a, m) < 90.0) return m;
+  return normalize_degrees(m + 180.0);
+}
 // Given a vector (x, y); returns its direction in radians, 0 <= r < 2pi
 // (the zero vector gives pi/2).
 double angle_of_vector(double x, double y);
+// An exact zero angle, or an exact zero y of a vector turned into an angle,
+// is taken as this many radians off the axis throughout the program.
+constexpr double POLAR_NUDGE = 1.7453e-09;
 // Given an angle in radians and a radius; returns the rectangular point.
 void polar_to_rect(double angle, double radius, double& x, double& y);
 // Given a rectangular point; returns its direction (radians) and radius.

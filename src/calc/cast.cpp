@@ -413,6 +413,31 @@ double cast_positions_into(const ChartRecord& chart, int set) {
   return centuries;
 }
 
+namespace {
+
+// Whether a display transform changes a longitude, latitude or velocity.
+bool positions_transformed() {
+  if (settings.right_ascension || (settings.progress && settings.solar_arc) || settings.harmonic > 1 ||
+      settings.flip_houses || settings.decan || settings.navamsa)
+    return true;
+  for (double f : forced_positions)
+    if (f != 0.0) return true;
+  return false;
+}
+
+}  // namespace
+
+double cast_search_step(const ChartRecord& chart, int set, bool with_houses) {
+  chart_slots[SLOT_CURRENT] = chart;
+  const int system = settings.house_system;
+  if (!with_houses && !settings.flip_houses) settings.house_system = HOUSES_NULL;
+  const double centuries = cast_positions();
+  settings.house_system = system;
+  if (positions_transformed()) apply_display_transforms();
+  if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
+  return centuries;
+}
+
 bool restore_main_chart() {
   if (chart_slots[SLOT_MAIN].month == NO_TIME_SPACE) return false;
   chart_slots[SLOT_CURRENT] = chart_slots[SLOT_MAIN];

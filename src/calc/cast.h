@@ -28,6 +28,15 @@ void apply_display_transforms();
 struct ChartRecord;
 double cast_chart_into(const ChartRecord& chart, int set);
 double cast_positions_into(const ChartRecord& chart, int set);
+// Casts chart into set for a step of a search through the displayed chart
+// (day events, transits, the ephemeris), which reads only longitudes,
+// latitudes and velocities: the display transforms run only when one of
+// them changes those, so the houses of the set may be left as an earlier
+// cast placed them. Without with_houses the step reads none of Fortune, the
+// Vertex, the East Point and the cusps (18..32), and the cusps are not
+// worked out (the null system stands in, unless flipped houses need the
+// real ones).
+double cast_search_step(const ChartRecord& chart, int set, bool with_houses);
 bool restore_main_chart();
 double recast_main_chart();
 

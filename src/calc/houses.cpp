@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/angles.h"
+#include "calc/fast_trig.h"
 #include "data/tables.h"
 
 namespace {
@@ -29,23 +30,33 @@ double cusp_from(const HouseFrame& h, double x, double y) {
   return n(angle_of_vector(x, y) * DEG + h.offset);
 }
 
-// Placidus cusp, degrees without the offset: the ecliptic point whose
-// semi-arc (nocturnal "above" the horizon's east, diurnal "below") is
-// divided by f, found by iterating from d degrees of right ascension past
-// the meridian.
-double placidus_cusp(const HouseFrame& h, double d, double f, bool above, double phi) {
-  double r0 = h.ramc, e = h.obliquity;
-  double r = d / DEG + r0;
-  double s = above ? 1.0 : -1.0;
-  double p = phi == 0.0 ? 0.0001 : phi;
+// The Placidus cusps 5, 6, 2 and 3, degrees without the offset: the ecliptic
+// points whose semi-arcs (nocturnal "above" the horizon's east, diurnal
+// "below") are divided by f, each found by iterating from d degrees of right
+// ascension past the meridian. The four iterations are independent and run
+// side by side.
+void placidus_cusps(const HouseFrame& h, double phi, std::array<double, 4>& cusp) {
+  constexpr std::array<double, 4> d = {30.0, 60.0, 120.0, 150.0};
+  constexpr std::array<double, 4> f = {3.0, 1.5, 1.5, 3.0};
+  constexpr std::array<bool, 4> above = {false, false, true, true};
+  const double r0 = h.ramc, e = h.obliquity;
+  const double p = phi == 0.0 ? 0.0001 : phi;
+  const double tan_p = std::tan(p), tan_e = std::tan(e);
+  std::array<double, 4> r;
+  for (int k = 0; k < 4; ++k) r[k] = d[k] / DEG + r0;
   for (int i = 0; i < 10; ++i) {
-    double x = clamped_acos(std::tan(p) * s * std::sin(r) * std::tan(e));
-    r = above ? r0 + PI - x / f : r0 + x / f;
+    for (int k = 0; k < 4; ++k) {
+      const double s = above[k] ? 1.0 : -1.0;
+      const double x = clamped_acos(tan_p * s * fast_sin(r[k]) * tan_e);
+      r[k] = above[k] ? r0 + PI - x / f[k] : r0 + x / f[k];
+    }
   }
-  double l = std::atan(std::tan(r) / std::cos(e));
-  if (l < 0.0) l += PI;
-  if (std::sin(r) < 0.0) l += PI;
-  return l * DEG;
+  for (int k = 0; k < 4; ++k) {
+    double l = std::atan(std::tan(r[k]) / std::cos(e));
+    if (l < 0.0) l += PI;
+    if (std::sin(r[k]) < 0.0) l += PI;
+    cusp[k] = l * DEG;
+  }
 }
 
 // Topocentric cusp, radians without the offset: the ecliptic point on the
@@ -61,12 +72,14 @@ double topocentric_cusp(const HouseFrame& h, double d, double p) {
 }
 
 void placidus(const HouseFrame& h, double phi, std::array<double, SIGN_COUNT + 1>& c) {
+  std::array<double, 4> cusp;
+  placidus_cusps(h, phi, cusp);
   c[1] = n(h.ascendant - h.offset);
   c[4] = n(h.midheaven + 180.0 - h.offset);
-  c[5] = placidus_cusp(h, 30.0, 3.0, false, phi) + 180.0;
-  c[6] = placidus_cusp(h, 60.0, 1.5, false, phi) + 180.0;
-  c[2] = placidus_cusp(h, 120.0, 1.5, true, phi);
-  c[3] = placidus_cusp(h, 150.0, 3.0, true, phi);
+  c[5] = cusp[0] + 180.0;
+  c[6] = cusp[1] + 180.0;
+  c[2] = cusp[2];
+  c[3] = cusp[3];
   for (int i = 1; i <= 6; ++i) {
     c[i] = n(c[i] + h.offset);
     c[i + 6] = n(c[i] + 180.0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/angles.h"
+#include "calc/fast_trig.h"
 #include "calc/orbital_elements.h"
 #include "data/charts.h"
 #include "data/settings.h"
@@ -37,38 +38,44 @@ double finite_or_zero(double x) {
 }
 
 // The orbit-plane position and velocity of one body, turned into the ecliptic.
-void compute_orbit(int object, double& x, double& y, double& z, double& vx, double& vy) {
+// The mean anomaly (radians 0..2pi) and the eccentricity of one body.
+void mean_anomaly_and_eccentricity(int object, double& mean_anomaly, double& e) {
   const OrbitalElementRecord& q = orbital_elements[orbital_element_record(object)];
   const double T = julian_centuries;
-  const double mean_anomaly = normalize_radians(element_value(q[ELEMENT_M0], q[ELEMENT_M1], q[ELEMENT_M2]));
-  double e = q[ELEMENT_E0] + q[ELEMENT_E1] * T + q[ELEMENT_E2] * T * T;
+  mean_anomaly = normalize_radians(element_value(q[ELEMENT_M0], q[ELEMENT_M1], q[ELEMENT_M2]));
+  e = q[ELEMENT_E0] + q[ELEMENT_E1] * T + q[ELEMENT_E2] * T * T;
   if (e > MAX_ECCENTRICITY) e = MAX_ECCENTRICITY;
   if (e < -MAX_ECCENTRICITY) e = -MAX_ECCENTRICITY;
-  const double a = q[ELEMENT_A];
+}
 
-  // Kepler's equation by fixed-point iteration, always five rounds.
-  double E = mean_anomaly;
-  for (int round = 0; round < 5; ++round) E = mean_anomaly + e * std::sin(E);
+// Given a body's eccentricity and its eccentric anomaly E (radians), the
+// position and velocity of its orbit turned into the ecliptic.
+void compute_orbit(int object, double e, double E, double& x, double& y, double& z, double& vx, double& vy) {
+  const OrbitalElementRecord& q = orbital_elements[orbital_element_record(object)];
+  const double a = q[ELEMENT_A];
+  const double sin_e = fast_sin(E), cos_e = fast_cos(E);
 
   // Rate of the eccentric anomaly, radians per day. A semi-major axis of 0
   // (only from a hand-edited record) gives a body at rest, not a division
   // by zero.
-  const double rate_divisor = std::pow(std::fabs(a), 1.5) * (1.0 - e * std::cos(E));
+  const double rate_divisor = std::fabs(a) * std::sqrt(std::fabs(a)) * (1.0 - e * cos_e);
   const double n = rate_divisor > 0.0 ? GAUSS_CONSTANT / rate_divisor : 0.0;
   const double w = element_value(q[ELEMENT_W0], q[ELEMENT_W1], q[ELEMENT_W2]);
   const double node = element_value(q[ELEMENT_N0], q[ELEMENT_N1], q[ELEMENT_N2]);
   const double inclination = element_value(q[ELEMENT_I0], q[ELEMENT_I1], q[ELEMENT_I2]);
   const double minor_axis_ratio = std::sqrt(1.0 - e * e);
 
+  // Position and velocity turn alike: the sines and cosines are found once.
+  const OrbitRotation turn = orbit_rotation(w, node, inclination);
   double vz = 0.0;
-  vx = -a * n * std::sin(E);
-  vy = a * n * minor_axis_ratio * std::cos(E);
-  orbit_to_ecliptic(w, node, inclination, vx, vy, vz);
+  vx = -a * n * sin_e;
+  vy = a * n * minor_axis_ratio * cos_e;
+  rotate_orbit_vector(turn, vx, vy, vz);
 
-  x = a * (std::cos(E) - e);
-  y = a * minor_axis_ratio * std::sin(E);
+  x = a * (cos_e - e);
+  y = a * minor_axis_ratio * sin_e;
   z = 0.0;
-  orbit_to_ecliptic(w, node, inclination, x, y, z);
+  rotate_orbit_position(turn, w, inclination, x, y, z);
   x = finite_or_zero(x);
   y = finite_or_zero(y);
   z = finite_or_zero(z);
@@ -83,6 +90,14 @@ double longitude_rate(double x, double y, double vx, double vy) {
   return r2 > 0.0 ? finite_or_zero((x * vy - y * vx) / r2) : 0.0;
 }
 
+// The last turn, of the line of nodes to its longitude; a y of exactly 0
+// stands a hair off the axis.
+void turn_to_node(const OrbitRotation& turn, double x, double y, double& out_x, double& out_y) {
+  if (y == 0.0) y = POLAR_NUDGE;
+  out_x = x * turn.cos_n - y * turn.sin_n;
+  out_y = x * turn.sin_n + y * turn.cos_n;
+}
+
 }  // namespace
 
 double element_value(double q0, double q1, double q2) {
@@ -90,19 +105,47 @@ double element_value(double q0, double q1, double q2) {
   return (q0 + q1 * T + q2 * T * T) / DEGREES_PER_RADIAN;
 }
 
+OrbitRotation orbit_rotation(double w, double node, double inclination) {
+  OrbitRotation turn;
+  fast_sincos(w, turn.sin_w, turn.cos_w);
+  fast_sincos(inclination, turn.sin_i, turn.cos_i);
+  fast_sincos(node, turn.sin_n, turn.cos_n);
+  return turn;
+}
+
+void rotate_orbit_vector(const OrbitRotation& turn, double& x, double& y, double& z) {
+  // Each turn as rect_to_polar and polar_to_rect would make it: a y of
+  // exactly 0 stands a hair off the axis, and the tilt sees the plane's own
+  // z as that hair.
+  const double y0 = y == 0.0 ? POLAR_NUDGE : y;
+  const double x1 = x * turn.cos_w - y0 * turn.sin_w;
+  const double y1 = x * turn.sin_w + y0 * turn.cos_w;
+  const double y2 = y1 * turn.cos_i - POLAR_NUDGE * turn.sin_i;
+  z = y1 * turn.sin_i + POLAR_NUDGE * turn.cos_i;
+  turn_to_node(turn, x1, y2, x, y);
+}
+
+void rotate_orbit_position(const OrbitRotation& turn, double w, double inclination, double& x, double& y,
+                           double& z) {
+  if (inclination != 0.0) {
+    rotate_orbit_vector(turn, x, y, z);
+    return;
+  }
+  // A body in the plane of the ecliptic (the Earth, the Uranians) is turned
+  // through the polar form itself, rounding included: it keeps the
+  // hair-breadth height the polar turn gives it, where a rotation would give
+  // every such body exactly one height and put their latitudes seen from
+  // each other on the nudge.
+  double p, r, x1, y1, y2;
+  rect_to_polar(x, y, p, r);
+  polar_to_rect(p + w, r, x1, y1);
+  rect_to_polar(y1, 0.0, p, r);
+  polar_to_rect(p + inclination, r, y2, z);
+  turn_to_node(turn, x1, y2, x, y);
+}
+
 void orbit_to_ecliptic(double w, double node, double inclination, double& x, double& y, double& z) {
-  double p, r;
-  // Turn by the argument of perihelion within the orbit plane.
-  rect_to_polar(x, y, p, r);
-  polar_to_rect(p + w, r, x, y);
-  // Tilt by the inclination about the line of nodes.
-  rect_to_polar(y, 0.0, p, r);
-  polar_to_rect(p + inclination, r, y, z);
-  // Turn the line of nodes to its longitude.
-  rect_to_polar(x, y, p, r);
-  p += node;
-  if (p < 0.0) p += TWO_PI;
-  polar_to_rect(p, r, x, y);
+  rotate_orbit_position(orbit_rotation(w, node, inclination), w, inclination, x, y, z);
 }
 
 void apply_perturbations(int object, double& x, double& y, double& z) {
@@ -114,7 +157,7 @@ void apply_perturbations(int object, double& x, double& y, double& z) {
     double value = block.p0 + block.p1 * T + block.p2 * T * T;
     for (int t = 0; t < block.term_count; ++t) {
       const PerturbationTerm& term = block.terms[t];
-      value += term.amplitude * std::cos((term.rate * T + term.phase) / DEGREES_PER_RADIAN);
+      value += term.amplitude * fast_cos((term.rate * T + term.phase) / DEGREES_PER_RADIAN);
     }
     switch (k) {
       case 0:
@@ -153,17 +196,38 @@ void compute_planets() {
   // body not computed now) is carried into this one.
   for (int i = 0; i < BASE_OBJECT_COUNT; ++i) space_x[i] = space_y[i] = space_z[i] = 0.0;
 
+  // The bodies from orbital elements, and Kepler's equation for them by
+  // fixed-point iteration, always five rounds, all bodies side by side.
+  std::array<int, BASE_OBJECT_COUNT> body{};
+  std::array<double, BASE_OBJECT_COUNT> mean_anomaly{}, eccentricity{}, anomaly{};
+  int bodies = 0;
   for (int i = 1; i < BASE_OBJECT_COUNT; ++i) {
     if (!from_elements(i, uranians)) continue;
     if (i > 1 && object_restricted[i]) continue;
+    body[bodies] = i;
+    mean_anomaly_and_eccentricity(i, mean_anomaly[bodies], eccentricity[bodies]);
+    anomaly[bodies] = mean_anomaly[bodies];
+    ++bodies;
+  }
+  for (int round = 0; round < 5; ++round) {
+    for (int b = 0; b < bodies; ++b) anomaly[b] = mean_anomaly[b] + eccentricity[b] * fast_sin(anomaly[b]);
+  }
+
+  const int centre = settings.center_object;
+  // Seen from another centre than the Sun, every body but the centre is
+  // placed again below: its heliocentric longitude would only be replaced.
+  const bool placed_again = centre != 1 && centre >= 0 && centre < BASE_OBJECT_COUNT;
+  for (int b = 0; b < bodies; ++b) {
+    const int i = body[b];
     double x, y, z;
-    compute_orbit(i, x, y, z, vx[i], vy[i]);
+    compute_orbit(i, eccentricity[b], anomaly[b], x, y, z, vx[i], vy[i]);
     apply_perturbations(i, x, y, z);
     set.velocity[i] = longitude_rate(x, y, vx[i], vy[i]);
     space_x[i] = x;
     space_y[i] = y;
     space_z[i] = z;
-    rect_to_ecliptic(i, 0.0);
+    // Object 1 here is the Earth, whose heliocentric place is kept below.
+    if (i == 1 || !placed_again || i == centre) rect_to_ecliptic(i, 0.0);
   }
 
   // What was computed for object 1 is the Earth's heliocentric orbit; the
@@ -180,7 +244,6 @@ void compute_planets() {
   set.longitude[1] = set.latitude[1] = 0.0;
   vx[1] = vy[1] = 0.0;
 
-  const int centre = settings.center_object;
   if (centre == 1) {
     if (settings.listing_relative_speed) {
       for (int i = 0; i < BASE_OBJECT_COUNT; ++i) set.velocity[i] = PI / 180.0;
@@ -208,8 +271,10 @@ void compute_planets() {
     // the light time in days times its daily motion in degrees.
     double correction = 0.0;
     if (centre == 0) {
-      correction =
-          std::sqrt(x * x + y * y + z * z) * LIGHT_DAYS_PER_AU * set.velocity[i] * DEGREES_PER_RADIAN;
+      // A body beyond any distance a double holds (only from a hand-edited
+      // orbit) has no light time to speak of.
+      correction = finite_or_zero(std::sqrt(x * x + y * y + z * z) * LIGHT_DAYS_PER_AU * set.velocity[i] *
+                                  DEGREES_PER_RADIAN);
     }
     rect_to_ecliptic(i, correction);
     if (settings.listing_relative_speed) {
@@ -236,7 +301,7 @@ void compute_moon_and_node(double& moon_longitude, double& moon_latitude, double
   const double m = (L - D - G) / 3600.0;  // Sun's mean anomaly
   const double F = (L - N) / 3600.0;      // argument of latitude
   const double d = D / 3600.0;
-  auto s = [](double degrees) { return std::sin(degrees / DEGREES_PER_RADIAN); };
+  auto s = [](double degrees) { return fast_sin(degrees / DEGREES_PER_RADIAN); };
 
   // Terms in arc-seconds.
   const double longitude_series = 22639.6 * s(l) - 4586.4 * s(l - 2 * d) + 2369.9 * s(2 * d) +

@@ -31,6 +31,18 @@ double element_value(double q0, double q1, double q2);
 // the inclination (radians), turns the orbit-plane vector (x towards the
 // perihelion, y) into ecliptic rectangular coordinates x, y, z. The incoming
 // z is not read.
+// The same turns as one rotation: orbit_rotation finds the sines and cosines
+// of w, node and inclination (radians) once, rotate_orbit_vector turns a
+// vector with them (the incoming z is not read).
+struct OrbitRotation {
+  double cos_w, sin_w, cos_i, sin_i, cos_n, sin_n;
+};
+OrbitRotation orbit_rotation(double w, double node, double inclination);
+void rotate_orbit_vector(const OrbitRotation& turn, double& x, double& y, double& z);
+// The same for a position, whose height above the ecliptic keeps the
+// rounding of orbit_to_ecliptic's polar turns exactly.
+void rotate_orbit_position(const OrbitRotation& turn, double w, double inclination, double& x, double& y,
+                           double& z);
 void orbit_to_ecliptic(double w, double node, double inclination, double& x, double& y, double& z);
 
 // Given an object 6..10 (Jupiter..Pluto) and its heliocentric rectangular

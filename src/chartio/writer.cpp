@@ -2,15 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "calc/angles.h"
 #include "data/charts.h"
 #include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "io/files.h"
 #include "io/messages.h"
 #include "io/strings.h"
 #include "textout/format.h"
@@ -23,51 +22,55 @@ namespace {
 constexpr std::size_t LINE_LIMIT = 255;
 constexpr std::size_t TEXTS_LIMIT = LINE_LIMIT - 9;
 
-// A text as it may stand in a chart file: a double quote would end the
-// quoted word early and let the rest be read as switches, and a control
-// character would end the line, so quotes become apostrophes and control
-// characters blanks. The text is cut to limit bytes, never inside a UTF-8
-// character.
-std::string file_safe_text(const char* text, std::size_t limit) {
+// A text as it may stand in a chart file. A control character would end the
+// line and let the rest be read as switches, so it becomes a blank; in a
+// quoted word a double quote would end the word early, so it becomes an
+// apostrophe (a comment line ignores its quotes, and keeps them). The text
+// is cut to limit bytes, never inside a UTF-8 character. changed is set
+// when the text had to be altered.
+std::string file_safe_text(const char* text, std::size_t limit, bool quoted, bool& changed) {
   std::string safe;
   for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
     unsigned char ch = static_cast<unsigned char>(*p);
-    if (ch == '"')
+    if (ch == '"' && quoted)
       safe += '\'';
     else if (ch < 32 || ch == 127)
       safe += ' ';
     else
       safe += static_cast<char>(ch);
+    changed = changed || safe.back() != *p;
   }
   if (safe.size() > limit) {
     std::size_t cut = limit;
     while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;
     safe.resize(cut);
+    changed = true;
   }
   return safe;
 }
 
 // The name and place, shortened together so that their line fits.
-void append_names(std::string& out, const ChartRecord& chart) {
-  std::string name = file_safe_text(chart.name, LINE_LIMIT);
-  std::string place = file_safe_text(chart.location, LINE_LIMIT);
+void append_names(std::string& out, const ChartRecord& chart, bool& changed) {
+  std::string name = file_safe_text(chart.name, LINE_LIMIT, true, changed);
+  std::string place = file_safe_text(chart.location, LINE_LIMIT, true, changed);
   if (name.size() + place.size() > TEXTS_LIMIT) {
     const std::size_t half = TEXTS_LIMIT / 2;
     std::size_t name_room = name.size() <= half    ? name.size()
                             : place.size() <= half ? TEXTS_LIMIT - place.size()
                                                    : half;
-    name = file_safe_text(name.c_str(), name_room);
-    place = file_safe_text(place.c_str(), TEXTS_LIMIT - name.size());
+    name = file_safe_text(name.c_str(), name_room, true, changed);
+    place = file_safe_text(place.c_str(), TEXTS_LIMIT - name.size(), true, changed);
   }
   out += format_string("%czi \"%s\" \"%s\"\n", '-', name.c_str(), place.c_str());
 }
 
 // The comment lines: each word of the "_o" switch after a prefix, "; " in
-// the current style and nothing in the old.
-void append_comments(std::string& out, const char* prefix) {
+// the current style and nothing in the old, in a line of the whole length
+// the reader takes.
+void append_comments(std::string& out, const char* prefix, bool& changed) {
+  const std::size_t room = LINE_LIMIT - std::string(prefix).size();
   for (const char* word : chart_file_words)
-    out += format_string("%s%s\n", prefix,
-                         file_safe_text(word, LINE_LIMIT - 1 - std::string(prefix).size()).c_str());
+    out += format_string("%s%s\n", prefix, file_safe_text(word, room, false, changed).c_str());
 }
 
 // The first three letters of a name, blank-padded: the code by which the
@@ -101,7 +104,7 @@ bool local_mean_zone(const ChartRecord& chart) {
   return !whole_minutes && chart.zone == decimal_to_hm(hm_to_decimal(chart.longitude) / 15.0);
 }
 
-void append_chart_info(std::string& out, const ChartRecord& chart) {
+void append_chart_info(std::string& out, const ChartRecord& chart, bool& changed) {
   // A time below 0 or of 24:00 is written on the day it falls in, so that
   // the 12-hour dial of the file reads back as the same moment.
   int month = chart.month, day = chart.day, year = chart.year;
@@ -113,7 +116,7 @@ void append_chart_info(std::string& out, const ChartRecord& chart) {
         local_mean_zone(chart) && chart.daylight == 0.0 ? ZONE_LOCAL_MEAN : chart.zone - chart.daylight;
     out += format_string("%d\n%d\n%d\n%.2f\n%.2f\n%.2f\n%.2f\n", month, day, year, time, zone,
                          chart.longitude, chart.latitude);
-    append_comments(out, "");
+    append_comments(out, "", changed);
     return;
   }
   // The formatters write plain ASCII with ":" between degrees and minutes.
@@ -132,11 +135,11 @@ void append_chart_info(std::string& out, const ChartRecord& chart) {
   out += format_string("%cqb %c%c%c %d %d %s %s %s %s\n", '-', name[0], name[1], name[2], day, year,
                        clock.c_str(), daylight.c_str(), zone.c_str(), place.c_str());
   settings.ansi_chars = saved_chars;
-  append_names(out, chart);
-  append_comments(out, "; ");
+  append_names(out, chart, changed);
+  append_comments(out, "; ", changed);
 }
 
-void append_positions(std::string& out, const ChartRecord& chart) {
+void append_positions(std::string& out, const ChartRecord& chart, bool& changed) {
   const PositionSet& set = position_sets[SET_CURRENT];
   if (settings.old_style_files) {
     // The planets and minor bodies, the Node, Fortune, the Midheaven, the
@@ -161,11 +164,11 @@ void append_positions(std::string& out, const ChartRecord& chart) {
       out += format_string("H_%c", 'a' + c - 1);
       append_old_longitude(out, set.cusp[c]);
     }
-    append_comments(out, "");
+    append_comments(out, "", changed);
     return;
   }
   out += format_string("@0203  ; %s chart positions.\n", PROGRAM_NAME);
-  append_names(out, chart);
+  append_names(out, chart, changed);
   for (int o = 1; o < OBJECT_COUNT; ++o) {
     bool cusp = o >= 21 && o <= 32;
     if (object_restricted[o] && !cusp) continue;
@@ -194,14 +197,7 @@ void append_positions(std::string& out, const ChartRecord& chart) {
     }
     out += format_string("%14.9f%14.9f\n", set.velocity[o] * DEGREES_PER_RADIAN, distance);
   }
-  append_comments(out, "; ");
-}
-
-// Removes a partly written file, but only an ordinary one: a device such as
-// a full disk's stand-in is left alone.
-void remove_partial_file(const char* name) {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(name, error)) std::filesystem::remove(name, error);
+  append_comments(out, "; ", changed);
 }
 
 }  // namespace
@@ -216,26 +212,26 @@ bool write_chart_files() {
     return false;
   }
   std::string text;
+  bool changed = false;
   if (settings.write_positions)
-    append_positions(text, chart);
+    append_positions(text, chart, changed);
   else
-    append_chart_info(text, chart);
+    append_chart_info(text, chart, changed);
 
-  std::FILE* file = std::fopen(chart_file_name, "w");
-  if (file == nullptr) {
+  OutputFile file;
+  if (!file.open(chart_file_name, "w")) {
     std::string message = std::string("File ") + chart_file_name + " can not be created.";
     report_error(message.c_str());
     return false;
   }
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  written = std::fflush(file) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (!written) {
-    // A full disk: no file that looks complete but is not.
-    remove_partial_file(chart_file_name);
+  std::fwrite(text.data(), 1, text.size(), file.get());
+  // A full disk: the file keeps what it held, and no cut file passes for a
+  // whole one.
+  if (!file.commit()) {
     std::string message = std::string("File ") + chart_file_name + " can not be written completely.";
     report_error(message.c_str());
     return false;
   }
+  if (changed) print_warning("Some text was shortened or changed to fit the chart file.");
   return true;
 }

@@ -22,7 +22,7 @@
 #include "frame/cmdfile.h"
 #include "frame/switches.h"
 #include "graphics/pipeline.h"
-#include "help/reference.h"
+#include "help/lists.h"
 #include "interpret/phrases.h"
 #include "io/console.h"
 #include "io/input.h"
@@ -56,12 +56,7 @@ void restrict_objects(int first, int last) {
 // (a full disk) is reported, so that a cut display never passes for a whole
 // one.
 void finish_action() {
-  bool written = true;
-  if (text_out != stdout) {
-    written = std::ferror(text_out) == 0;
-    written = std::fclose(text_out) == 0 && written;
-    text_out = stdout;
-  }
+  const bool written = end_text_redirect();
   free_aspect_grid();
   if (!written) {
     const std::string name = redirect_file_name != nullptr ? redirect_file_name : "";
@@ -92,14 +87,9 @@ void run_action() {
   if (settings.include_stars == 0) restrict_objects(OBJECT_FIRST_STAR, OBJECT_LAST_STAR);
 
   text_out = stdout;
-  if (redirect_file_name != nullptr) {
-    std::FILE* file = std::fopen(redirect_file_name, "w");
-    if (file != nullptr) {
-      text_out = file;
-    } else {
-      const std::string message = std::string("File ") + redirect_file_name + " can not be created.";
-      report_error(message.c_str());
-    }
+  if (redirect_file_name != nullptr && !redirect_text_output(redirect_file_name)) {
+    const std::string message = std::string("File ") + redirect_file_name + " can not be created.";
+    report_error(message.c_str());
   }
 
   if (show_reference_displays()) {

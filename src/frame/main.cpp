@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
         continue;
       }
       run_action();
+    } else {
+      // A line refused with no error report of its own (a chart info file in
+      // no valid format, a command file that fails) has failed all the same:
+      // outside the prompt loop the program ends with the error status.
+      exit_program(-1);
     }
     if (settings.prompt_loop || settings.no_exit) {
       print_text("\n\n");

@@ -35,20 +35,21 @@ constexpr int DEFAULT_CANVAS_SIDE = 480;
 // Room beside a wheel for the column of chart information.
 constexpr int INFO_COLUMN_WIDTH = 160;
 
-// The run's output stream; none under "_0o" and between runs.
-FileHandle graphics_file;
+// The run's output file; none under "_0o" and between runs. A picture is
+// whole or not there: a run that ends before the last band is written
+// leaves the file as it was.
+OutputFile graphics_file;
 // Whether anything written to graphics_file failed.
 bool graphics_file_failed = false;
 int run_kind = GRAPHIC_WHEEL;
 
 void close_graphics_file() {
   if (!graphics_file) return;
-  bool failed = graphics_file_failed || std::ferror(graphics_file.get()) != 0;
-  failed = std::fclose(graphics_file.release()) != 0 || failed;
+  const bool written = graphics_file.commit() && !graphics_file_failed;
   graphics_file_failed = false;
   // A full disk or a lost device must not pass for a written picture: it
   // is an error, as for chart files and redirected text.
-  if (failed) {
+  if (!written) {
     const char* name = settings.output_file_name != nullptr ? settings.output_file_name : "";
     report_error(format_string("File %s can not be written completely.", name).c_str());
   }
@@ -125,7 +126,7 @@ bool run_graphics() {
       canvas.bytes_per_row = (width + 1) / 2;
       int band = height;
       if (!ensure_aspect_grid()) {
-        graphics_file.reset();
+        graphics_file.abandon();
         return false;
       }
       while (!allocate_canvas(width, height, band)) {
@@ -136,7 +137,7 @@ bool run_graphics() {
         if (smaller == band) smaller = 0;
         band = smaller;
         if (band <= 0 || settings.bitmap_mode != 'B') {
-          graphics_file.reset();
+          graphics_file.abandon();
           canvas.width = width;
           canvas.height = height;
           return false;
@@ -254,7 +255,7 @@ void draw_chart() {
 }
 
 void open_graphics_file() {
-  graphics_file.reset();
+  graphics_file.abandon();
   graphics_file_failed = false;
   if (settings.no_file_output) return;
   const char* extension = settings.bitmap_output ? "bmp" : "wmf";
@@ -272,8 +273,7 @@ void open_graphics_file() {
     }
     // The name is the user's own choice of file: it is opened as given,
     // replacing a file of that name.
-    graphics_file.reset(std::fopen(settings.output_file_name, settings.postscript_output ? "w" : "wb"));
-    if (graphics_file) return;
+    if (graphics_file.open(settings.output_file_name, settings.postscript_output ? "w" : "wb")) return;
     print_warning("Couldn't create output file.");
     settings.output_file_name = nullptr;
   }

@@ -4,10 +4,12 @@
 #include "io/console.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include "data/settings.h"
 #include "io/exit.h"
+#include "io/files.h"
 #include "io/input.h"
 #include "io/parse.h"
 #include "io/strings.h"
@@ -17,6 +19,9 @@ int text_column = 0;
 int text_line_count = 0;
 
 namespace {
+
+// The file the text output goes to while a redirect is in force.
+OutputFile redirect_file;
 
 // The pause after a full page on the console. Only the first character of
 // the answer counts; the answer "k" switches colours and special
@@ -53,32 +58,50 @@ void pause_scrolling() {
 
 void print_text(const char* text) {
   if (text == nullptr) return;
-  for (const char* p = text; *p != '\0'; ++p) {
-    const char ch = *p;
-    if (ch != '\n') {
+  // Characters go out in runs between the places where one is dropped or a
+  // page is full, in the order they come.
+  const char* run = text;
+  const char* p = text;
+  for (; *p != '\0'; ++p) {
+    if (*p != '\n') {
       ++text_column;
       // The column counts dropped characters too, so the rest of a clipped
       // line stays dropped up to its newline.
-      if (settings.clip_text && text_column >= settings.screen_columns) continue;
-    } else {
-      // Only lines on the console fill its page: lines that go to a redirect
-      // file were never seen, so they must not bring up the pause later.
-      if (text_out == stdout) ++text_line_count;
-      text_column = 0;
+      if (settings.clip_text && text_column >= settings.screen_columns) {
+        fwrite_unlocked(run, 1, static_cast<std::size_t>(p - run), text_out);
+        run = p + 1;
+      }
+      continue;
     }
-    std::fputc(static_cast<unsigned char>(ch), text_out);
-    if (ch == '\n' && text_out == stdout && settings.page_rows > 0 && text_line_count >= settings.page_rows) {
+    // Only lines on the console fill its page: lines that go to a redirect
+    // file were never seen, so they must not bring up the pause later.
+    if (text_out == stdout) ++text_line_count;
+    text_column = 0;
+    if (text_out == stdout && settings.page_rows > 0 && text_line_count >= settings.page_rows) {
+      fwrite_unlocked(run, 1, static_cast<std::size_t>(p + 1 - run), text_out);
+      run = p + 1;
       pause_scrolling();
     }
   }
+  fwrite_unlocked(run, 1, static_cast<std::size_t>(p - run), text_out);
 }
 
 void print_formatted(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const std::string text = format_string_list(format, args);
+  // Most pieces fit this room; a longer one is formatted again at its length.
+  char room[256];
+  va_list copy;
+  va_copy(copy, args);
+  const int size = std::vsnprintf(room, sizeof room, format, copy);
+  va_end(copy);
+  if (size > 0 && size < static_cast<int>(sizeof room)) {
+    print_text(room);
+  } else if (size > 0) {
+    const std::string text = format_string_list(format, args);
+    print_text(text.c_str());
+  }
   va_end(args);
-  if (!text.empty()) print_text(text.c_str());
 }
 
 void print_char(int ch) {
@@ -110,4 +133,16 @@ void set_text_color(int color) {
     print_formatted("%c[%c;%dm", 27, color > 7 ? '1' : '0', 30 + (color & 7));
   }
   text_column = saved_column;
+}
+
+bool redirect_text_output(const char* name) {
+  end_text_redirect();
+  if (!redirect_file.open(name, "w")) return false;
+  text_out = redirect_file.get();
+  return true;
+}
+
+bool end_text_redirect() {
+  if (text_out == redirect_file.get()) text_out = stdout;
+  return !redirect_file || redirect_file.commit();
 }

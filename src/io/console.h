@@ -15,3 +15,13 @@ void print_char(int ch);
 void print_char_repeated(int ch, int count);
 void print_to_screen(const char* text);
 void set_text_color(int color);
+
+// Points the text output at the named file, which replaces the file of that
+// name only once end_text_redirect completes it (see OutputFile); a
+// redirect still open is completed first. False, with the text output left
+// on standard output, when the file can not be created.
+bool redirect_text_output(const char* name);
+// Completes the redirect file, if there is one, and points the text output
+// at standard output again. False when the file could not take all of the
+// text.
+bool end_text_redirect();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "io/console.h"
@@ -19,6 +20,13 @@ void leave_program(int code) {
   }
   if (settings.ansi_color) print_formatted("%c[0m", 27);
   int status = code < 0 ? -code : code;
+  // A run that ends in the middle of an action keeps what it wrote to the
+  // redirect file up to there, as a whole file.
+  if (!end_text_redirect()) {
+    std::fprintf(stderr, "%s: File %s can not be written completely.\n", PROGRAM_NAME,
+                 redirect_file_name != nullptr ? redirect_file_name : "");
+    if (status == 0) status = 1;
+  }
   // Displays that never reached standard output (a full disk behind a shell
   // redirection) are a failure, not a normal end.
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

@@ -8,14 +8,20 @@
 #include "data/tables.h"
 #include "io/console.h"
 #include "textcharts/angle_lines.h"
+#include "textcharts/arabic_parts.h"
 #include "textcharts/aspect_lists.h"
+#include "textcharts/calendar.h"
 #include "textcharts/comparison.h"
+#include "textcharts/day_search.h"
+#include "textcharts/ephemeris_table.h"
 #include "textcharts/grid.h"
 #include "textcharts/header.h"
 #include "textcharts/horizon.h"
+#include "textcharts/influences.h"
 #include "textcharts/listing.h"
 #include "textcharts/rise_set.h"
 #include "textcharts/sectors.h"
+#include "textcharts/transits.h"
 #include "textcharts/wheel.h"
 
 namespace {
@@ -39,7 +45,6 @@ bool build_full_grid(bool& was_ignoring) {
 }  // namespace
 
 void print_text_charts(bool progressed) {
-  (void)progressed;  // handed on to the day and transit searches
   // True while the grid in memory is the one the aspect and midpoint lists
   // expect (computed with "ignore minor cusp aspects" as the user set it).
   bool grid_current = false;
@@ -142,21 +147,62 @@ void print_text_charts(bool progressed) {
     text_printed = shown = true;
   }
 
-  // (The influences, "_j", come between the sectors and the angle lines.)
+  if (settings.show_influences) {
+    separate_display();
+    print_influences();
+    text_printed = shown = true;
+  }
+
   if (settings.show_angle_lines) {
     separate_display();
     print_angle_lines();
     text_printed = shown = true;
   }
 
-  // Later displays take their places here, in this order, each after
-  // separate_display() and followed by setting text_printed and shown:
-  //   horizon ("_Z"; with "_Zd" the rising and setting search), space ("_S"),
-  //   sectors ("_l"; print_chart_header() instead of the separator when
-  //   nothing has printed yet), influences ("_j"), angle lines ("_L"),
-  //   calendar ("_K", a year with "_Ky"), day search ("_d", progressed),
-  //   day influences ("_D"), ephemeris ("_E"), transits ("_t", progressed),
-  //   transit influences ("_T", progressed) and Arabic parts ("_P").
+  if (settings.show_calendar) {
+    separate_display();
+    if (settings.calendar_year)
+      print_calendar_year();
+    else
+      print_calendar_month();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_day_search) {
+    separate_display();
+    search_day_events(progressed);
+    text_printed = shown = true;
+  }
+
+  if (settings.show_day_influences) {
+    separate_display();
+    print_day_influences();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_ephemeris) {
+    separate_display();
+    print_ephemeris();
+    text_printed = shown = true;
+  }
+
+  if (settings.show_transits) {
+    separate_display();
+    search_transits(progressed);
+    text_printed = shown = true;
+  }
+
+  if (settings.show_transit_influences) {
+    separate_display();
+    print_transit_influences(progressed);
+    text_printed = shown = true;
+  }
+
+  if (settings.arabic_parts != 0) {
+    separate_display();
+    print_arabic_parts();
+    text_printed = shown = true;
+  }
 
   // Nothing selected: the standard listing. (Inside that second call the
   // listing is selected, so this never recurses further.)

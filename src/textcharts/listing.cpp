@@ -185,10 +185,12 @@ void print_listing() {
   print_chart_header();
 
   if (settings.interpret) {
-    // The comparison of two people has its own placement paragraphs; they
-    // come with the comparison interpretation, and until then the chart's
-    // own placements are interpreted.
-    interpret_placements();
+    // A synastry chart speaks of the second person's planets in the first
+    // person's houses.
+    if (settings.relationship == RELATION_COMPARISON)
+      interpret_comparison_placements();
+    else
+      interpret_placements();
     return;
   }
 

@@ -2,6 +2,7 @@
 // special chart names and the chart files, good and bad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,11 +155,20 @@ TEST(ChartFiles, BadFilesAreRefusedWithTheirWarning) {
       {"old_info_bad_minutes.dat", "Values in old style chart info file are out of range.\n"},
   };
   for (const Case& c : cases) {
+    // The action is skipped and the refusal is a failure of the run.
     RunResult r = run_in_data({"-i", c.file});
     EXPECT_EQ(r.err, c.err) << c.file;
-    EXPECT_EQ(r.out, "") << c.file;  // the action is skipped
-    EXPECT_EQ(r.status, 0) << c.file;
+    EXPECT_EQ(r.out, "") << c.file;
+    EXPECT_EQ(r.status, 1) << c.file;
   }
+  // In the prompt loop only the cycle ends: the next line is asked for.
+  RunOptions loop;
+  loop.cwd = DATA;
+  loop.input = "-i hash_first.dat\n.\n";
+  RunResult looped = run_zodivane({"-Q0"}, loop);
+  EXPECT_EQ(looped.err, "The chart info file is not in any valid format (character 35).\n");
+  EXPECT_EQ(looped.status, 2);
+  EXPECT_EQ(std::count(looped.out.begin(), looped.out.end(), '>'), 2) << looped.out;
   RunResult missing = run_in_data({"-i", "nothere.dat"});
   EXPECT_EQ(missing.err, "Zodivane: File 'nothere.dat' not found.\n");
   EXPECT_EQ(missing.status, 1);
@@ -188,7 +198,7 @@ TEST(ChartFiles, OversizedFilesStayInBoundedMemory) {
   options.cwd = dir.path();
   RunResult info = run_zodivane({"-i", "huge_info.dat"}, options);
   EXPECT_EQ(info.err, "Values in old style chart info file are out of range.\n");
-  EXPECT_EQ(info.status, 0);
+  EXPECT_EQ(info.status, 1);
   RunResult positions = run_zodivane({"-i", "huge_positions.dat"}, options);
   EXPECT_EQ(positions.status, 0);
 }

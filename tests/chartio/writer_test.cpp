@@ -157,6 +157,48 @@ TEST(ChartInfoFile, NamesAndPlacesReadBackAsExactlyTwoWords) {
   EXPECT_NE(back.out.find(std::string(206, 'N') + "\n"), std::string::npos);
 }
 
+// Whatever the writer has to shorten or change to keep a file readable is
+// said once a file; a comment line may use the whole 255 characters the
+// reader takes, and its quotes, which a comment ignores, stay.
+TEST(ChartFiles, TextsChangedToFitAreReportedOncePerFile) {
+  const std::string WARNING = "Some text was shortened or changed to fit the chart file.\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> words;
+    int line;  // the line shown, counted from 0; -1 for the last
+    std::string text;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"plain texts", {"-zi", "Jane", "Seattle", "-o", "c.dat", "note"}, -1, "; note", false},
+      {"a quote in the name", {"-zi", "A \"B\"", "", "-o", "c.dat"}, 2, "-zi \"A 'B'\" \"\"", true},
+      {"a tab in the place", {"-zi", "", "a\tb", "-o", "c.dat"}, 2, "-zi \"\" \"a b\"", true},
+      {"a quote in a comment", {"-o", "c.dat", "say \"hi\""}, -1, "; say \"hi\"", false},
+      {"a comment of 253", {"-o", "c.dat", std::string(253, 'w')}, -1, "; " + std::string(253, 'w'), false},
+      {"a comment of 254", {"-o", "c.dat", std::string(254, 'w')}, -1, "; " + std::string(253, 'w'), true},
+      {"three changes, one warning",
+       {"-zi", "\"", "\n", "-o", "c.dat", "x\ny", std::string(300, 'z')},
+       -1,
+       "; " + std::string(253, 'z'),
+       true},
+      {"a position file", {"-zi", "\"", "", "-o0", "c.dat"}, 1, "-zi \"'\" \"\"", true},
+      {"an old-style comment line", {"-Yo", "-o", "c.dat", "a\rb"}, -1, "a b", true},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    RunResult r = run_in(dir, SEATTLE + c.words);
+    EXPECT_EQ(r.err, c.warned ? WARNING : "") << c.what;
+    EXPECT_EQ(r.status, 0) << c.what;
+    std::vector<std::string> lines = lines_of(dir.read("c.dat"));
+    ASSERT_GT(lines.size(), 2u) << c.what;
+    EXPECT_EQ(c.line < 0 ? lines.back() : lines[static_cast<std::size_t>(c.line)], c.text) << c.what;
+    // Read back, every line is one line of the file: nothing runs over.
+    RunResult back = run_in(dir, {"-YQ", "0", "-i", "c.dat"});
+    EXPECT_EQ(back.err, "") << c.what;
+    EXPECT_EQ(back.status, 0) << c.what;
+  }
+}
+
 TEST(ChartInfoFile, RefusalsAndWriteErrors) {
   TempDir dir;
   // A chart of positions alone has no date: refused before the file is

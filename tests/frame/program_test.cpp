@@ -309,7 +309,7 @@ TEST(CommandFiles, LinesCommentsAndFailures) {
            "",
            "",
            "Command files nested too deeply - file 'self.txt' ignored.\n",
-           0},
+           1},
           {"the rest of a long line is a line of its own", {"-i", "long.txt"}, "", "", UNKNOWN_N, 1},
       },
       options);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "data/charts.h"
@@ -305,12 +306,18 @@ TEST_F(PipelineTest, ShortMemoryProducesTheSameFileInBands) {
   EXPECT_NE(out.err.find("Writing part 4 of chart bitmap to file.\n"), std::string::npos);
   EXPECT_NE(out.err.find("Writing part 1 of chart bitmap to file.\n"), std::string::npos);
 
-  // Other mode letters give up after the first attempt, leaving an empty file.
+  // Other mode letters give up after the first attempt: no picture is
+  // made, and a file of that name keeps what it held.
   settings.bitmap_mode = 'C';
   out = run();
   EXPECT_FALSE(out.result);
   EXPECT_EQ(out.err, "The bitmap must be generated in multiple stages.\n");
-  EXPECT_EQ(out.file, "");
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  dir_.write("chart.bmp", "the last picture");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(run_graphics());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(dir_.read("chart.bmp"), "the last picture");
 
   // When not even one row fits, halving ends instead of trying forever.
   settings.bitmap_mode = 'B';

@@ -67,10 +67,17 @@ RunResult run_zodivane(const std::vector<std::string>& words, const RunOptions& 
   RunResult result;
   size_t written = 0;
   int in_fd = in_pipe[1];
-  if (options.input.empty()) {
-    close(in_fd);
+  // Once all of the input is written, standard input is closed, or held
+  // open until the kill.
+  int held_in_fd = -1;
+  const auto input_written = [&] {
+    if (!options.kill_at_output.empty())
+      held_in_fd = in_fd;
+    else
+      close(in_fd);
     in_fd = -1;
-  }
+  };
+  if (options.input.empty()) input_written();
   int out_fd = out_pipe[0], err_fd = err_pipe[0];
   const time_t deadline = time(nullptr) + options.timeout_seconds;
   bool killed = false;
@@ -93,15 +100,17 @@ RunResult run_zodivane(const std::vector<std::string>& words, const RunOptions& 
         ssize_t w = write(in_fd, options.input.data() + written, options.input.size() - written);
         if (w > 0) written += static_cast<size_t>(w);
         if (w < 0 && errno != EAGAIN) written = options.input.size();
-        if (written >= options.input.size()) {
-          close(in_fd);
-          in_fd = -1;
-        }
+        if (written >= options.input.size()) input_written();
       } else {
         char buffer[65536];
         ssize_t r = read(fd, buffer, sizeof buffer);
         if (r > 0) {
           (fd == out_fd ? result.out : result.err).append(buffer, static_cast<size_t>(r));
+          if (fd == out_fd && !killed && !options.kill_at_output.empty() &&
+              result.out.find(options.kill_at_output) != std::string::npos) {
+            kill(pid, SIGKILL);
+            killed = true;
+          }
         } else if (r == 0 || errno != EAGAIN) {
           close(fd);
           (fd == out_fd ? out_fd : err_fd) = -1;
@@ -110,6 +119,7 @@ RunResult run_zodivane(const std::vector<std::string>& words, const RunOptions& 
     }
   }
   if (in_fd >= 0) close(in_fd);
+  if (held_in_fd >= 0) close(held_in_fd);
   int status = 0;
   waitpid(pid, &status, 0);
   if (WIFEXITED(status))

@@ -22,6 +22,10 @@ struct RunOptions {
   // first, and HOME points at a directory that does not exist, unless set here.
   std::vector<std::pair<std::string, std::optional<std::string>>> env;
   std::string cwd;  // working directory; empty keeps the current one
+  // When standard output so far holds this text, the program is killed
+  // (SIGKILL), as a crash or a user's kill ends it; standard input stays
+  // open until then, so that a question waits for an answer.
+  std::string kill_at_output;
   int timeout_seconds = 60;
 };
 

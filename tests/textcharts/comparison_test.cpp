@@ -269,10 +269,10 @@ TEST(ComparisonDisplays, BadChartFiles) {
       {{"-r0", good, dir.path()}, "Zodivane: File '" + dir.path() + "' not found.\n", 1},
       {{"-rm", dir.file("binary.dat"), good},
        "The chart info file is not in any valid format (character 1).\n",
-       0},
+       1},
       {{"-rd", good, dir.file("truncated.dat")},
        "Values in old style chart info file are out of range.\n",
-       0},
+       1},
   };
   for (const Case& c : cases) {
     RunResult r = run_zodivane(joined(c.words, {"-o", out}));
