@@ -28,7 +28,7 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import reference as R  # noqa: E402
 import theory as T  # noqa: E402
-from least_squares import greedy_fit  # noqa: E402
+from least_squares import greedy_fit, minimax_refit  # noqa: E402
 
 SPAN = (R.FILE_START, R.FILE_END)
 SAMPLES = 20000
@@ -59,6 +59,7 @@ REFERENCE_BODY = {0: R.EARTH, 2: R.MERCURY, 3: R.VENUS, 4: R.MARS}
 # arcsecond at most; weighted as arcseconds, with some margin.
 RADIUS_WEIGHT = (2.0 / 2100.0) ** 2
 GEOCENTRIC_WEIGHTS = True
+MINIMAX_BODIES = {0, 2, 4}
 
 # (l, l', F, D, longitude, latitude argument, parallax)
 LUNAR_FIRST = (0, 0, 0, 4, 13.902, 14.06, 0.2607)
@@ -154,6 +155,13 @@ def fit_planet(body, rng, log):
         return np.hypot(*x), np.degrees(np.arctan2(x[1], x[0]))
     chosen, coefs, resid = greedy_fit([res_l, res_r], [1.0, RADIUS_WEIGHT], None, cands, columns,
                                       PLANET_COUNTS[body] - len(telling), force_first=forced)
+    # The goal is the worst case: the longitudes of the chosen rows are
+    # fitted again to bring the largest weighted residual down. Venus's
+    # worst moments come where its radius counts as much (near its greatest
+    # elongations), which the weighted longitude does not see: refitted so,
+    # its worst geocentric error grew, and it keeps the least-squares fit.
+    if body in MINIMAX_BODIES:
+        coefs[0] = minimax_refit(res_l, chosen, columns)
     fitted = []
     for (k, j, p), cl, cr in zip(chosen, coefs[0], coefs[1]):
         la, lp = amplitude_phase((k, j, p), cl)

@@ -64,3 +64,24 @@ def refit(targets, fixed_columns, chosen, make_columns):
             residual.append(t.copy())
         coefs.append([x[a:b] for a, b in spans])
     return residual, coefs
+
+
+def minimax_refit(target, chosen, make_columns, iterations=20, power=1.0):
+    """Refits the coefficients of the chosen candidates for one target so
+    that the largest residual, rather than the sum of squares, comes down:
+    least squares again and again, each time weighting every sample by its
+    last residual (relative to the rms) to the given power. Returns the
+    coefficients, one list per candidate."""
+    cols, spans = [], []
+    for cand in chosen:
+        cs = make_columns(cand)[0]
+        spans.append((len(cols), len(cols) + len(cs)))
+        cols.extend(cs)
+    A = np.array(cols).T
+    w = np.ones_like(target)
+    for _ in range(iterations):
+        x, *_ = np.linalg.lstsq(A * w[:, None], target * w, rcond=None)
+        r = target - A @ x
+        w = w * (np.abs(r) / np.sqrt(np.mean(r ** 2)) + 0.1) ** power
+        w /= np.sqrt(np.mean(w ** 2))
+    return [x[a:b] for a, b in spans]
