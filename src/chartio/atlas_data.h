@@ -25,8 +25,8 @@ struct AtlasFold {
 
 inline constexpr int ATLAS_PLACE_COUNT = 24323;
 inline constexpr int ATLAS_ZONE_COUNT = 321;
-inline constexpr int ATLAS_FOLD_COUNT = 508;
-inline constexpr int ATLAS_TEXT_SIZE = 472093;
+inline constexpr int ATLAS_FOLD_COUNT = 922;
+inline constexpr int ATLAS_TEXT_SIZE = 471100;
 
 // Every text of the places, each ended by a NUL.
 extern const char atlas_text[ATLAS_TEXT_SIZE];

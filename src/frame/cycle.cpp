@@ -22,7 +22,7 @@
 #include "frame/cmdfile.h"
 #include "frame/switches.h"
 #include "graphics/pipeline.h"
-#include "help/reference.h"
+#include "help/lists.h"
 #include "interpret/phrases.h"
 #include "io/console.h"
 #include "io/input.h"

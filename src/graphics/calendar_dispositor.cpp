@@ -80,6 +80,10 @@ void draw_dispositor_column(int k, const PlanetInts& dispositor, int w2, int h2)
     set_draw_color(canvas.secondary_color);
     std::string title =
         format_string("%s dispositor %s.", k == 0 ? "Sign" : "House", j == 0 ? "hierarchy" : "wheel");
+    // On a small picture the title is cut to the width of its quarter
+    // rather than running into its neighbour's and over the picture's edge.
+    std::size_t room = static_cast<std::size_t>(std::max(0, (w2 - 2) / (6 * canvas.text_scale)));
+    if (title.size() > room) title.resize(room);
     draw_text(title.c_str(), column_x, 3 * canvas.text_scale + j * h2, TEXT_TOP);
     if (j == 0) {
       PlanetInts x{}, y{};

@@ -303,7 +303,11 @@ void draw_wrapped_line(int x1, int y1, int x2, int y2, int x_min, int x_max) {
   Coord half = (high - low) / 2;
   Coord limit = half;
   if (forward) limit = xa < xb ? (7 * half) / 4 : half / 4;
-  if (std::llabs(xb - xa) < limit - low) {
+  // The columns left of the map count against the limit; on a narrow map
+  // they would eat all of it, and every step that does not move right
+  // would pass for a wrap across the whole map. A quarter of the limit stays.
+  Coord reach = std::max(limit - low, limit / 4);
+  if (std::llabs(xb - xa) < reach) {
     line(xa, ya, xb, yb, 0);
     return;
   }

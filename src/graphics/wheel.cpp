@@ -154,16 +154,18 @@ void draw_multi_ring(int ring, const ObjectAngles& angles, const std::array<doub
   }
 }
 
-// Casts the chart of slot into a copy of SET_CURRENT's place and returns its
-// angles and motions; SET_CURRENT is put back as it was.
+// Casts the chart of slot in SET_CURRENT's place and returns its angles and
+// motions; SET_CURRENT is put back as it was before the angles are taken, so
+// that on the house wheel the chart's bodies stand in the houses of the
+// frame, as those of the first two rings do.
 void cast_ring_chart(int slot, int kind, double offset, ObjectAngles& angles,
                      std::array<double, OBJECT_COUNT>& velocities) {
   PositionSet kept = position_sets[SET_CURRENT];
   chart_slots[SLOT_CURRENT] = chart_slots[static_cast<std::size_t>(slot)];
   cast_chart();
-  angles = object_angles(kind, offset, position_sets[SET_CURRENT]);
-  velocities = position_sets[SET_CURRENT].velocity;
-  position_sets[SET_CURRENT] = kept;
+  std::swap(kept, position_sets[SET_CURRENT]);
+  angles = object_angles(kind, offset, kept);
+  velocities = kept.velocity;
 }
 
 // ------------------------------------------------------------ information column
@@ -292,13 +294,16 @@ void column_cusps() {
   int t = canvas.text_scale;
   for (int i = 1; i <= SIGN_COUNT; ++i) {
     double cusp = set.cusp[static_cast<std::size_t>(i)];
+    int house_color = canvas.element_colors[static_cast<std::size_t>((i - 1) % 4)];
     int y =
         column_text(format_string("%2d%s house: ", i, ordinal_suffixes[static_cast<std::size_t>(i)]).c_str(),
-                    canvas.element_colors[static_cast<std::size_t>((i - 1) % 4)], true);
+                    house_color, true);
     if (column_glyph_room(y)) {
       int saved = canvas.glyph_scale;
       canvas.glyph_scale = t;
-      set_draw_color(element_color_of(cusp));
+      // The sign's glyph goes with its house's label, in the label's colour;
+      // the position after it takes the colour of the sign.
+      set_draw_color(house_color);
       draw_sign_glyph(sign_of_longitude(cusp), column_glyph_x(), y - 4 * t);
       canvas.glyph_scale = saved;
     }

@@ -10,6 +10,7 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "interpret/interpret.h"
 #include "io/console.h"
 #include "textcharts/aspect_lists.h"
 #include "textcharts/grid.h"
@@ -88,8 +89,7 @@ void print_comparison_cell(int x, int y, int line, bool midpoints) {
 
 void print_comparison_grid() {
   if (settings.interpret && !settings.grid_configurations) {
-    // The comparison paragraphs come with the interpretation texts; until
-    // then an interpreted comparison grid prints nothing.
+    interpret_all_comparison_aspects();
     return;
   }
   const bool midpoints = settings.grid_configurations;
@@ -168,7 +168,7 @@ void print_comparison_aspects() {
     count++;
     const int i = aspect.row, j = aspect.column;
     if (settings.interpret) {
-      // The comparison paragraphs come with the interpretation texts.
+      interpret_comparison_aspect(j, i);
       continue;
     }
     const int k = grid.kind[i][j];
@@ -210,7 +210,7 @@ void print_comparison_midpoints() {
     count++;
     const int i = midpoint.first, j = midpoint.second;
     if (settings.interpret) {
-      // The comparison paragraphs come with the interpretation texts.
+      interpret_comparison_midpoint(i, j);
       continue;
     }
     sign_counts[midpoint.minutes / 1800 + 1]++;

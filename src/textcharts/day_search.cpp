@@ -11,6 +11,7 @@
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "interpret/interpret.h"
 #include "io/console.h"
 #include "textcharts/aspect_lists.h"
 #include "textout/format.h"
@@ -165,6 +166,7 @@ void print_event_tag(int object1, int aspect, int object2) {
     }
   }
   print_text("\n");
+  if (settings.interpret) interpret_event(object1, aspect, object2);
   set_text_color(-1);
 }
 

@@ -8,6 +8,7 @@
 #include "data/tables.h"
 #include "io/console.h"
 #include "textcharts/angle_lines.h"
+#include "textcharts/arabic_parts.h"
 #include "textcharts/aspect_lists.h"
 #include "textcharts/calendar.h"
 #include "textcharts/comparison.h"
@@ -16,6 +17,7 @@
 #include "textcharts/grid.h"
 #include "textcharts/header.h"
 #include "textcharts/horizon.h"
+#include "textcharts/influences.h"
 #include "textcharts/listing.h"
 #include "textcharts/rise_set.h"
 #include "textcharts/sectors.h"
@@ -145,21 +147,17 @@ void print_text_charts(bool progressed) {
     text_printed = shown = true;
   }
 
-  // (The influences, "_j", come between the sectors and the angle lines.)
+  if (settings.show_influences) {
+    separate_display();
+    print_influences();
+    text_printed = shown = true;
+  }
+
   if (settings.show_angle_lines) {
     separate_display();
     print_angle_lines();
     text_printed = shown = true;
   }
-
-  // Later displays take their places here, in this order, each after
-  // separate_display() and followed by setting text_printed and shown:
-  //   horizon ("_Z"; with "_Zd" the rising and setting search), space ("_S"),
-  //   sectors ("_l"; print_chart_header() instead of the separator when
-  //   nothing has printed yet), influences ("_j"), angle lines ("_L"),
-  //   calendar ("_K", a year with "_Ky"), day search ("_d", progressed),
-  //   day influences ("_D"), ephemeris ("_E"), transits ("_t", progressed),
-  //   transit influences ("_T", progressed) and Arabic parts ("_P").
 
   if (settings.show_calendar) {
     separate_display();
@@ -197,6 +195,12 @@ void print_text_charts(bool progressed) {
   if (settings.show_transit_influences) {
     separate_display();
     print_transit_influences(progressed);
+    text_printed = shown = true;
+  }
+
+  if (settings.arabic_parts != 0) {
+    separate_display();
+    print_arabic_parts();
     text_printed = shown = true;
   }
 

@@ -15,19 +15,6 @@
 
 namespace {
 
-// A house number that can index the house tables, 1..12.
-int safe_house(int house) {
-  return house >= 1 && house <= 12 ? house : wrap_house(house);
-}
-
-bool left_out(int object) {
-  return object_restricted[object] || object == settings.center_object;
-}
-
-bool is_cusp(int object) {
-  return object >= 21 && object <= 32;
-}
-
 // The left part of a row for one object: name, position, retrograde mark,
 // latitude, sign dignity, house, house dignity and daily motion.
 void print_object_part(int object, bool wide) {
@@ -185,10 +172,12 @@ void print_listing() {
   print_chart_header();
 
   if (settings.interpret) {
-    // The comparison of two people has its own placement paragraphs; they
-    // come with the comparison interpretation, and until then the chart's
-    // own placements are interpreted.
-    interpret_placements();
+    // A synastry chart speaks of the second person's planets in the first
+    // person's houses.
+    if (settings.relationship == RELATION_COMPARISON)
+      interpret_comparison_placements();
+    else
+      interpret_placements();
     return;
   }
 

@@ -14,6 +14,7 @@
 #include "data/run_state.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "interpret/interpret.h"
 #include "io/console.h"
 #include "textcharts/aspect_lists.h"
 #include "textout/format.h"
@@ -76,6 +77,7 @@ void print_transit(const TransitEvent& transit, int search_month, int search_yea
                     j == OBJECT_SUN ? "Solar" : (j == OBJECT_MOON ? "Lunar" : object_names[j]));
   }
   print_text("\n");
+  if (settings.interpret) interpret_transit(j, transit.aspect, i);
   set_text_color(-1);
 }
 
@@ -266,6 +268,7 @@ void print_transit_influences(bool progressed) {
       print_text(" R");
     }
     print_text("\n");
+    if (settings.interpret) interpret_transit(entry.i, entry.k, entry.j);
     set_text_color(-1);
   }
   if (built && list.empty()) print_text("Empty transit list.\n");

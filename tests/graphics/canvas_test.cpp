@@ -327,6 +327,30 @@ TEST_F(CanvasTest, WrappedLinesSplitAtTheMapEdge) {
   make_canvas(480, 480);
   draw_wrapped_line(10, 50, 420, 60, -1, 478);
   EXPECT_EQ(drawn_pixels(), naive_line(10, 50, 420, 60, 0, 480, 480));
+
+  // A narrow graph whose left margin (24 columns) is wider than the limit
+  // for steps back (a quarter of half the map, 16 columns): a trail that
+  // stays in its column or steps back a little is still an ordinary line,
+  // and a jump from the right end back to the left still wraps.
+  const Crossing narrow[] = {
+      {60, 10, 60, 20, -24, 0, 0, 0},
+      {60, 10, 57, 20, -24, 0, 0, 0},
+      // t = (156 - 150) x 10 / (133 - 120) + 0.5 = 5.1, cut to 5.
+      {150, 10, 30, 20, -24, 156, 24, 15},
+  };
+  for (const Crossing& c : narrow) {
+    make_canvas(180, 180);
+    draw_wrapped_line(c.x1, c.y1, c.x2, c.y2, c.x_min, 156);
+    PixelSet expected;
+    if (c.leave_x == 0) {
+      expected = naive_line(c.x1, c.y1, c.x2, c.y2, 0, 180, 180);
+    } else {
+      expected = naive_line(c.x1, c.y1, c.leave_x, c.y_edge, 0, 180, 180);
+      PixelSet rest = naive_line(c.enter_x, c.y_edge, c.x2, c.y2, 0, 180, 180);
+      expected.insert(rest.begin(), rest.end());
+    }
+    EXPECT_EQ(drawn_pixels(), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+  }
 }
 
 TEST_F(CanvasTest, ClippedLinesStopAtTheRectangle) {

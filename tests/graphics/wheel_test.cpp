@@ -244,6 +244,100 @@ TEST_F(WheelTest, EveryGlyphStaysInsideItsRing) {
   }
 }
 
+// Where the wheel's radii put things on the default 640 x 480 picture: the
+// centre at (239, 239) and the outer circle of radius trunc(0.5 + 0.95 x
+// 239) = 227; the Moon's dot, half of 240.4 pixels out, on the left end of
+// the horizontal through the centre with "_X1" and straight above it with "_X2".
+TEST_F(WheelTest, TheWheelStandsOnItsRadii) {
+  struct Case {
+    const char* what;
+    int rotation;
+    std::vector<std::pair<int, int>> points;
+    bool moon;  // the points carry the Moon's colour, else the foreground colour
+  };
+  const Case cases[] = {
+      {"the outer circle", 0, {{12, 239}, {466, 239}, {239, 12}, {239, 466}}, false},
+      {"the Moon at the left", OBJECT_MOON, {{119, 239}}, true},
+      {"the Moon at the top", -OBJECT_MOON, {{239, 119}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.rotation_object = c.rotation;
+    prepare_canvas(640, 480);
+    draw_single_wheel();
+    int color = c.moon ? canvas.object_colors[OBJECT_MOON] : canvas.foreground_color;
+    for (auto [x, y] : c.points) EXPECT_EQ(canvas_pixel(x, y), color) << x << ", " << y;
+    free_aspect_grid();
+    free_canvas();
+  }
+}
+
+// On the house wheel every ring stands in the houses of the frame: with the
+// second chart cast again as the third, the third ring's Sun is at the
+// angle of the second ring's Sun, whose dots alone carry the Sun's colour.
+TEST_F(WheelTest, TheThirdRingOfAHouseWheelStandsInTheFramesHouses) {
+  cast_relationship(RELATION_QUADRUPLE);
+  chart_slots[SLOT_THIRD] = SECOND;
+  for (int o = 0; o < OBJECT_COUNT; ++o) object_restricted[static_cast<std::size_t>(o)] = o != OBJECT_SUN;
+  settings.show_wheel = true;
+  settings.label_objects = false;
+  settings.chart_info_shown = false;
+  object_colors.fill(0);
+  object_colors[OBJECT_SUN] = 13;
+  prepare_canvas(480, 480);
+  draw_multi_wheel();
+  WheelGeometry wheel = wheel_geometry();
+  // The mean direction of the Sun's pixels at one ring's radius of dots.
+  auto sun_angle = [&wheel](double fraction) {
+    double sx = 0.0, sy = 0.0;
+    int count = 0;
+    for (int y = 0; y < canvas.height; ++y) {
+      for (int x = 0; x < canvas.width; ++x) {
+        double r = std::hypot(x - wheel.cx, y - wheel.cy);
+        if (canvas_pixel(x, y) != 13 || std::fabs(r - fraction * (wheel.rx + 1.4)) > 2.0) continue;
+        sx += x - wheel.cx;
+        sy += y - wheel.cy;
+        ++count;
+      }
+    }
+    EXPECT_GT(count, 0) << fraction;
+    return normalize_degrees(std::atan2(sy, sx) * DEGREES_PER_RADIAN);
+  };
+  EXPECT_LT(arc_distance(sun_angle(0.35), sun_angle(0.48)), 1.0);
+}
+
+// Each cusp line of the column ends with the glyph of the cusp's sign in
+// the colour of the house's label ("4th house: " in the water colour, its
+// Aries glyph too), while the position between them takes the sign's colour.
+TEST_F(WheelTest, TheCuspGlyphsOfTheColumnTakeTheirHouseColours) {
+  prepare_canvas(640, 480);
+  draw_single_wheel();
+  // Below the program, date, time, place, houses, zodiac and Julian day
+  // lines and an empty one, the cusp lines have their baselines at 94, 104 ...
+  int glyph_x = canvas.width - 12;
+  for (int i = 1; i <= SIGN_COUNT; ++i) {
+    SCOPED_TRACE(i);
+    int house_color = canvas.element_colors[static_cast<std::size_t>((i - 1) % 4)];
+    int sign = sign_of_longitude(position_sets[SET_CURRENT].cusp[static_cast<std::size_t>(i)]);
+    int sign_color = canvas.element_colors[static_cast<std::size_t>((sign - 1) % 4)];
+    int glyph_y = 94 + 10 * (i - 1) - 4, house_pixels = 0;
+    for (int y = glyph_y - 4; y <= glyph_y + 4; ++y) {
+      for (int x = glyph_x - 5; x <= glyph_x + 5; ++x) {
+        int pixel = canvas_pixel(x, y);
+        if (pixel == 0) continue;
+        ASSERT_EQ(pixel, house_color) << x << ", " << y;
+        ++house_pixels;
+      }
+    }
+    EXPECT_GT(house_pixels, 4);
+    // The position ("nnSssmm", ending 8 units left of the glyph) is in the sign's colour.
+    int position_pixels = 0;
+    for (int y = glyph_y - 3; y <= glyph_y + 4; ++y)
+      for (int x = glyph_x - 60; x < glyph_x - 20; ++x) position_pixels += canvas_pixel(x, y) == sign_color;
+    EXPECT_GT(position_pixels, 10);
+  }
+}
+
 // Long names and places, and columns longer than the picture, are cut at
 // its edges: with no border, the last column and row of the picture stay
 // clear, and nothing is drawn past them onto the edge.
