@@ -184,8 +184,8 @@ TEST(ConsolePause, ClippingSwitchedOnAtThePauseHoldsForTheRestOfTheSameText) {
       },
       "8\n\n");
   const std::string prompt = "Press return to continue scrolling > ";
-  EXPECT_EQ(result.out, "a" + std::string(90, '-') + "\n" + prompt + "b" + std::string(78, '-') + "\n" + prompt +
-                            "c|column=1\n");
+  EXPECT_EQ(result.out, "a" + std::string(90, '-') + "\n" + prompt + "b" + std::string(78, '-') + "\n" +
+                            prompt + "c|column=1\n");
 }
 
 TEST(ConsolePause, SecondKSwitchesColoursOffAfterAReset) {
