@@ -49,7 +49,7 @@ int orbital_element_record(int object);
 // Periodic corrections of Jupiter..Pluto, in AU added to the heliocentric
 // rectangular coordinates: a block's value is p0 + p1 T + p2 T^2 plus the sum
 // of A cos(B T + G) with B T + G in degrees.
-struct PerturbationTerm {
+struct OrbitCorrectionTerm {
   double amplitude;  // A, AU
   double rate;       // B, degrees per Julian century
   double phase;      // G, degrees
@@ -60,7 +60,7 @@ inline constexpr int PERTURBATION_MAX_TERMS = 11;
 struct PerturbationBlock {
   double p0, p1, p2;
   int term_count;
-  std::array<PerturbationTerm, PERTURBATION_MAX_TERMS> terms;
+  std::array<OrbitCorrectionTerm, PERTURBATION_MAX_TERMS> terms;
 };
 
 // Blocks in order: 0 corrects y, 1 corrects x, 2 corrects z. Jupiter has no

@@ -159,7 +159,7 @@ void apply_perturbations(int object, double& x, double& y, double& z) {
     const PerturbationBlock& block = planet.blocks[k];
     double value = block.p0 + block.p1 * T + block.p2 * T * T;
     for (int t = 0; t < block.term_count; ++t) {
-      const PerturbationTerm& term = block.terms[t];
+      const OrbitCorrectionTerm& term = block.terms[t];
       value += term.amplitude * fast_cos((term.rate * T + term.phase) / DEGREES_PER_RADIAN);
     }
     switch (k) {
