@@ -103,11 +103,15 @@ void run_action() {
 
   // Days are added to a date; a chart given by its positions alone has none,
   // and moving its month off "no time or space" would cast a chart for a
-  // date nobody gave in place of the positions that were.
+  // date nobody gave in place of the positions that were. The days are
+  // counted from the date's own day number, so that the ten days dropped in
+  // October 1582 are skipped going forward and backward alike (a day of the
+  // month moved into the gap would be read as a date before the reform).
   if (settings.day_offset != 0 && chart_slots[SLOT_CURRENT].month != NO_TIME_SPACE) {
     ChartRecord& chart = chart_slots[SLOT_CURRENT];
-    day_number_to_date(day_number(chart.month, chart.day + settings.day_offset, chart.year), chart.month,
-                       chart.day, chart.year);
+    const double moved =
+        static_cast<double>(day_number(chart.month, chart.day, chart.year)) + settings.day_offset;
+    day_number_to_date(moved, chart.month, chart.day, chart.year);
   }
 
   if (settings.relationship == RELATION_NONE) {
