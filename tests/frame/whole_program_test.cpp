@@ -7,11 +7,60 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/sample_chart.h"
 
 namespace {
 
 using testsupport::run_zodivane;
+using testsupport::TempDir;
+using testsupport::with_unpaged_sample_chart;
 using Words = std::vector<std::string>;
+
+// Every text display of one chart, in the order they are printed whatever
+// order they are asked for in. (The horizon and the risings, and the month
+// and the year calendar, share one selection each: one of each pair. The
+// progressed forms of the searches are left out: a progressed search asked
+// for once makes every later search of the run progressed. The searches
+// share their month and year, so they are given the same one, January, as
+// the month search "-dm" sets it.)
+const std::vector<Words> ORDERED_DISPLAYS = {
+    {"-v"},
+    {"-w"},
+    {"-g0"},
+    {"-a"},
+    {"-m"},
+    {"-Zd"},
+    {"-S"},
+    {"-l"},
+    {"-j"},
+    {"-L"},
+    {"-Ky"},
+    {"-d"},
+    {"-D"},
+    {"-E"},
+    {"-t", "9", "1995"},
+    {"-T", "9", "1", "1995"},
+    {"-P"},
+};
+const std::vector<Words> ORDERED_OTHER_FORMS = {
+    {"-v"},
+    {"-w"},
+    {"-g"},
+    {"-a"},
+    {"-m"},
+    {"-Z"},
+    {"-S"},
+    {"-l"},
+    {"-j0"},
+    {"-L"},
+    {"-K"},
+    {"-dm"},
+    {"-D"},
+    {"-Ey"},
+    {"-t", "1", "1996"},
+    {"-T", "1", "1", "1996"},
+    {"-Pz"},
+};
 
 std::string first_line(const std::string& text) {
   return text.substr(0, text.find('\n'));
@@ -49,6 +98,70 @@ TEST(DaysAdded, CountAcrossTheCalendarReform) {
         << c.date[0] << "/" << c.date[1] << " " << c.offset[0];
     EXPECT_EQ(moved.out, expected.out) << c.date[0] << "/" << c.date[1] << " " << c.offset[0];
     EXPECT_EQ(moved.status, 0);
+  }
+}
+
+// All the displays at once, asked for last first: each comes out as it does
+// alone, in its fixed place, one blank line after the one before it. The
+// sectors bring the chart header only when they come first; the sample chart
+// has neither name nor place, so its header is one line.
+TEST(DisplaysTogether, EveryDisplayInItsPlace) {
+  for (const Words& extra : {Words{}, Words{"-I"}}) {
+    for (const std::vector<Words>* displays : {&ORDERED_DISPLAYS, &ORDERED_OTHER_FORMS}) {
+      std::string expected;
+      Words all = extra;
+      for (const Words& display : *displays) {
+        const auto alone = run_zodivane(with_unpaged_sample_chart(testsupport::joined(display, extra)));
+        ASSERT_EQ(alone.status, 0) << display[0] << alone.err;
+        std::string text = alone.out;
+        if (display[0].rfind("-l", 0) == 0) {
+          ASSERT_EQ(text.rfind("Zodivane 5.40 chart for ", 0), 0u);
+          if (!expected.empty()) text = text.substr(text.find('\n') + 1);
+        }
+        expected += (expected.empty() ? "" : "\n\n") + text;
+        all.insert(all.begin(), display.begin(), display.end());
+      }
+      const auto together = run_zodivane(with_unpaged_sample_chart(all));
+      EXPECT_EQ(together.out, expected) << (*displays)[2][0] << " " << extra.size();
+      EXPECT_EQ(together.err, "");
+      EXPECT_EQ(together.status, 0);
+    }
+  }
+}
+
+// The chart file and the position file are written after the displays, and
+// hold the chart given whatever the displays cast meanwhile: the searches
+// borrow the chart being cast and the pictures draw from it.
+TEST(ChartFiles, TheSameAfterEveryKindOfDisplay) {
+  TempDir dir;
+  const std::vector<Words> displays = {{"-v"},
+                                       {"-g0"},
+                                       {"-Zd"},
+                                       {"-l"},
+                                       {"-j"},
+                                       {"-L"},
+                                       {"-d"},
+                                       {"-dp", "9", "1995"},
+                                       {"-D"},
+                                       {"-E"},
+                                       {"-t", "9", "1995"},
+                                       {"-tr", "9", "1995"},
+                                       {"-T", "9", "1", "1995"},
+                                       {"-P"},
+                                       {"-I", "-a"},
+                                       {"-X", "-Xo", dir.file("wheel.bmp")},
+                                       {"-X", "-E", "-Xo", dir.file("graph.bmp")},
+                                       {"-X", "-XG", "-Xo", dir.file("globe.bmp")}};
+  for (const char* kind : {"-o", "-o0"}) {
+    const auto plain = run_zodivane(with_unpaged_sample_chart({kind, dir.file("plain.dat")}));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string expected = dir.read("plain.dat");
+    for (const Words& display : displays) {
+      const auto written = run_zodivane(
+          with_unpaged_sample_chart(testsupport::joined(display, {kind, dir.file("after.dat")})));
+      EXPECT_EQ(written.status, 0) << kind << " " << display[0];
+      EXPECT_EQ(dir.read("after.dat"), expected) << kind << " " << display[0];
+    }
   }
 }
 
