@@ -165,4 +165,34 @@ TEST(ChartFiles, TheSameAfterEveryKindOfDisplay) {
   }
 }
 
+// The displays that cast other moments (the sectors, the risings, the event,
+// ephemeris and transit searches) leave the chart on display as they found
+// it: a comparison, a composite, or a chart given by its positions alone,
+// which casting the first chart again would not give back.
+TEST(DisplaysTogether, LaterDisplaysShowTheChartOnDisplay) {
+  TempDir dir;
+  const auto first =
+      run_zodivane(with_unpaged_sample_chart({"-zi", "Pat", "Seattle", "-o", dir.file("a.dat")}));
+  const auto second =
+      run_zodivane({"-qb", "3", "15", "1980", "6:15", "0", "0", "0W10", "51N30", "-o", dir.file("b.dat")});
+  const auto positions = run_zodivane(with_unpaged_sample_chart({"-o0", dir.file("p.dat")}));
+  ASSERT_EQ(first.status + second.status + positions.status, 0);
+  const std::vector<Words> charts = {{"-r", dir.file("a.dat"), dir.file("b.dat")},
+                                     {"-rc", dir.file("a.dat"), dir.file("b.dat")},
+                                     {"-r0", dir.file("a.dat"), dir.file("b.dat")},
+                                     {"-i", dir.file("p.dat")}};
+  const std::vector<Words> borrowing = {
+      {"-Zd"}, {"-l"}, {"-d"}, {"-E"}, {"-t", "9", "1995"}, {"-T", "9", "1", "1995"}};
+  for (const Words& chart : charts) {
+    const Words unpaged = testsupport::joined({"-YQ", "0"}, chart);
+    const auto parts = run_zodivane(testsupport::joined(unpaged, {"-P"}));
+    for (const Words& display : borrowing) {
+      const auto alone = run_zodivane(testsupport::joined(unpaged, display));
+      const auto both = run_zodivane(testsupport::joined(testsupport::joined(unpaged, display), {"-P"}));
+      EXPECT_EQ(both.out, alone.out + "\n\n" + parts.out) << chart[0] << " " << display[0];
+      EXPECT_EQ(both.status, 0);
+    }
+  }
+}
+
 }  // namespace
