@@ -129,7 +129,12 @@ void run_action() {
   chart_slots[SLOT_EVENT] = chart_slots[SLOT_MAIN];
 
   if (settings.graphics) {
+    // A picture that casts other moments (the ephemeris graph, the sectors)
+    // leaves the chart on display in place for the chart files.
+    CastState displayed;
+    keep_cast_state(displayed);
     run_graphics();
+    restore_cast_state(displayed);
   } else {
     print_text_charts(progressed_search);
   }

@@ -1,8 +1,5 @@
 #include "textcharts/dispatch.h"
 
-#include <array>
-#include <cstdint>
-
 #include "calc/angles.h"
 #include "calc/aspects.h"
 #include "data/charts.h"
@@ -45,46 +42,6 @@ bool build_full_grid(bool& was_ignoring) {
   return built;
 }
 
-// The chart on display as the action cast it: its positions and what the
-// cast left beside them. The sectors, the risings and the searches cast other
-// moments and then cast the main chart again, which gives back a single
-// chart but not a comparison or a composite, nor a chart given by its
-// positions alone; after them this is put back, so that every later display
-// shows the chart the earlier ones showed.
-struct DisplayedChart {
-  std::array<PositionSet, POSITION_SET_COUNT> sets;
-  ChartRecord current;
-  double centuries, day_number, offset, mc, asc, meridian, tilt;
-  std::array<double, BASE_OBJECT_COUNT> x, y, z;
-  std::array<std::int32_t, STAR_COUNT + 1> stars;
-};
-
-void keep_displayed_chart(DisplayedChart& kept) {
-  kept = {position_sets,    chart_slots[SLOT_CURRENT],
-          julian_centuries, chart_day_number,
-          zodiac_offset,    midheaven,
-          ascendant,        ramc,
-          obliquity,        space_x,
-          space_y,          space_z,
-          star_order};
-}
-
-void restore_displayed_chart(const DisplayedChart& kept) {
-  position_sets = kept.sets;
-  chart_slots[SLOT_CURRENT] = kept.current;
-  julian_centuries = kept.centuries;
-  chart_day_number = kept.day_number;
-  zodiac_offset = kept.offset;
-  midheaven = kept.mc;
-  ascendant = kept.asc;
-  ramc = kept.meridian;
-  obliquity = kept.tilt;
-  space_x = kept.x;
-  space_y = kept.y;
-  space_z = kept.z;
-  star_order = kept.stars;
-}
-
 }  // namespace
 
 void print_text_charts(bool progressed) {
@@ -92,8 +49,10 @@ void print_text_charts(bool progressed) {
   // expect (computed with "ignore minor cusp aspects" as the user set it).
   bool grid_current = false;
   bool shown = false;
-  DisplayedChart displayed;
-  keep_displayed_chart(displayed);
+  // The sectors, the risings and the searches cast other moments; after
+  // each of them the chart on display is put back for the displays after it.
+  CastState displayed;
+  keep_cast_state(displayed);
 
   if (settings.show_listing) {
     separate_display();
@@ -173,7 +132,7 @@ void print_text_charts(bool progressed) {
       search_risings();
     else
       print_horizon();
-    restore_displayed_chart(displayed);
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
@@ -190,7 +149,7 @@ void print_text_charts(bool progressed) {
     else
       print_chart_header();
     print_sectors();
-    restore_displayed_chart(displayed);
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
@@ -218,7 +177,7 @@ void print_text_charts(bool progressed) {
   if (settings.show_day_search) {
     separate_display();
     search_day_events(progressed);
-    restore_displayed_chart(displayed);
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
@@ -231,21 +190,21 @@ void print_text_charts(bool progressed) {
   if (settings.show_ephemeris) {
     separate_display();
     print_ephemeris();
-    restore_displayed_chart(displayed);
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
   if (settings.show_transits) {
     separate_display();
     search_transits(progressed);
-    restore_displayed_chart(displayed);
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
   if (settings.show_transit_influences) {
     separate_display();
     print_transit_influences(progressed);
-    restore_displayed_chart(displayed);
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 

@@ -195,4 +195,27 @@ TEST(DisplaysTogether, LaterDisplaysShowTheChartOnDisplay) {
   }
 }
 
+// A composite's position file holds the composite, also after a picture or
+// a search that cast other moments.
+TEST(ChartFiles, ACompositeAfterAPictureOrASearch) {
+  TempDir dir;
+  const auto first = run_zodivane(with_unpaged_sample_chart({"-o", dir.file("a.dat")}));
+  const auto second =
+      run_zodivane({"-qb", "3", "15", "1980", "6:15", "0", "0", "0W10", "51N30", "-o", dir.file("b.dat")});
+  ASSERT_EQ(first.status + second.status, 0);
+  const Words composite = {"-YQ", "0", "-rc", dir.file("a.dat"), dir.file("b.dat"), "-o0"};
+  ASSERT_EQ(run_zodivane(testsupport::joined(composite, {dir.file("plain.dat")})).status, 0);
+  const std::string expected = dir.read("plain.dat");
+  const std::vector<Words> displays = {{"-X", "-E", "-Xo", dir.file("graph.bmp")},
+                                       {"-X", "-l", "-Xo", dir.file("sectors.bmp")},
+                                       {"-t", "9", "1995"},
+                                       {"-Zd", "-d"}};
+  for (const Words& display : displays) {
+    const auto written =
+        run_zodivane(testsupport::joined(testsupport::joined(composite, {dir.file("after.dat")}), display));
+    EXPECT_EQ(written.status, 0) << display[1];
+    EXPECT_EQ(dir.read("after.dat"), expected) << display[1];
+  }
+}
+
 }  // namespace
