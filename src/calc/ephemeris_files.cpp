@@ -75,6 +75,10 @@ int body_of_place(int kind, int place) {
 int read_block(int kind, double s) {
   FileKindState& k = kinds[kind];
   const int size = record_size(kind);
+  // The slots are overwritten one by one: until all six are read the
+  // buffer holds no whole block, so a failure part-way must not leave the
+  // earlier block's start standing over mixed records.
+  k.block_start = 1.7e308;
   for (int slot = 0; slot < 6; ++slot) {
     const double jd = s + 80.0 * slot - 160.0;
     if (open_ephemeris_file(kind, jd) < 0) return -1;

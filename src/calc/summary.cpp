@@ -6,9 +6,6 @@
 #include "data/settings.h"
 #include "data/tables.h"
 
-namespace {
-
-// A house number that can index the house tables, 1..12.
 int safe_house(int house) {
   return house >= 1 && house <= 12 ? house : wrap_house(house);
 }
@@ -20,8 +17,6 @@ bool left_out(int object) {
 bool is_cusp(int object) {
   return object >= OBJECT_ASCENDANT && object <= OBJECT_LAST_CUSP;
 }
-
-}  // namespace
 
 void summarize_chart(ChartSummary& summary) {
   summary = ChartSummary{};

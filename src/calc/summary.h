@@ -25,3 +25,11 @@ struct ChartSummary {
 // Clears summary and counts every unrestricted, non-central object of the
 // last cast.
 void summarize_chart(ChartSummary& summary);
+
+// What the summary and the listing share. safe_house: a house number that
+// can index the house tables, 1..12. left_out: whether an object is kept
+// out of the counts (restricted, or the centre of a heliocentric chart).
+// is_cusp: whether an object is one of the twelve cusp objects.
+int safe_house(int house);
+bool left_out(int object);
+bool is_cusp(int object);

@@ -23,7 +23,7 @@ struct AtlasFold {
 
 inline constexpr int ATLAS_PLACE_COUNT = 24323;
 inline constexpr int ATLAS_ZONE_COUNT = 321;
-inline constexpr int ATLAS_FOLD_COUNT = 508;
+inline constexpr int ATLAS_FOLD_COUNT = 922;
 
 // Sorted by key, the most populous first among places of the same key.
 extern const std::array<AtlasPlace, ATLAS_PLACE_COUNT> atlas_places;

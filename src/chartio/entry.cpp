@@ -86,15 +86,19 @@ class WordReader {
 
 namespace {
 
-// Whether text has two letters in a row.
-bool has_word(const char* text) {
-  for (const char* at = text; *at != '\0' && at[1] != '\0'; ++at) {
-    const auto letter = [](char ch) {
-      return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch & 0x80);
-    };
+// Whether an answer names something rather than giving a value: it has
+// two letters in a row, or letters of another script and no digit. Values
+// have at most the single letter of a direction ("122W20") and may carry a
+// degree sign ("122°20W").
+bool names_something(const char* text) {
+  const auto letter = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); };
+  bool digit = false, other_script = false;
+  for (const char* at = text; *at != '\0'; ++at) {
     if (letter(at[0]) && letter(at[1])) return true;
+    digit = digit || (*at >= '0' && *at <= '9');
+    other_script = other_script || (*at & 0x80) != 0;
   }
-  return false;
+  return other_script && !digit;
 }
 
 constexpr const char* ZONE_PROMPT = "Enter time zone (e.g. '5' 'ET' for Eastern)    ";
@@ -113,13 +117,16 @@ bool ask_value_or_name(const char* prompt, double low, double high, int kind, do
   char answer[INPUT_LINE_SIZE];
   for (;;) {
     read_input_line(prompt, answer);
-    // A place or zone name has a word in it; a value has at most the
-    // single letter of a direction ("122W20") or a zone abbreviation.
     const double read = parse_real_value(answer, kind);
-    // Words that name no place or zone are read as the value parsers read
-    // them, with the same warnings.
-    const bool word = has_word(answer) && (kind == KIND_ZONE ? is_zone_name(answer) : is_place_name(answer));
-    if (!word && read >= low && read <= high) {
+    // A zone abbreviation of our own table keeps its meaning even where the
+    // zone database has the same name ("EST", "HST", "CET"): it stays a
+    // fixed zone, and the daylight answer stands; other words that name no
+    // zone get the value parser's warning. The longitude parser reads any
+    // word as 0, so there every name is looked up, and one the atlas does
+    // not know is refused rather than taken for Greenwich.
+    const bool in_range = read >= low && read <= high;
+    const bool word = names_something(answer) && (kind != KIND_ZONE || (!in_range && is_zone_name(answer)));
+    if (!word && in_range) {
       value = read;
       return false;
     }

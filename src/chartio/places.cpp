@@ -1,13 +1,20 @@
 // The atlas search and the readings of the zone database.
 #include "chartio/places.h"
 
-#include <chrono>
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
 
 #include "calc/angles.h"
 #include "data/charts.h"
@@ -201,44 +208,74 @@ ZoneReading posix_reading(const PosixRule& rule, long long local) {
   standard();
   if (!rule.has_daylight) return reading;
   const long save = rule.daylight_east - rule.standard_east;
+  const auto daylight = [&] {
+    if (save > 0) {
+      reading.zone = decimal_to_hm(-rule.standard_east / 3600.0);
+      reading.daylight = decimal_to_hm(save / 3600.0);
+    } else {
+      // Daylight time behind standard time (Irish winter time) counts as
+      // standard time of its own offset, as for the changes the file lists.
+      reading.zone = decimal_to_hm(-rule.daylight_east / 3600.0);
+      reading.daylight = 0.0;
+    }
+    reading.abbreviation = rule.daylight_name;
+  };
   const long year = static_cast<long>(std::floor(local / 86400.0 / 365.2425)) + 1970;
   // Daylight time starts at the start moment of standard time and ends at
   // the end moment of daylight time; checked for this year and the
   // neighbouring ones, so that a southern summer across the new year is found.
+  // Where the clocks go forward, the hour skipped never occurs; where they
+  // go back, the hour repeated occurs twice, and its earlier reading is the
+  // one before the change.
+  const long long ahead = save > 0 ? save : -save;
   for (long y = year - 1; y <= year + 1; ++y) {
     const long long start = posix_change(rule.start, y);  // on the standard clock
     long long end = posix_change(rule.end, y);            // on the daylight clock
     if (end < start) end = posix_change(rule.end, y + 1);
-    if (local >= start && local < start + save) {
+    // The skipped and the repeated hour, on the clock on the wall.
+    const long long skipped = save > 0 ? start : end;
+    const long long repeated = save > 0 ? end - ahead : start - ahead;
+    if (local >= skipped && local < skipped + ahead) {
       reading.found = ZONE_GAP;
       return reading;
     }
-    if (local >= start + save && local < end - save) {
-      reading.zone = decimal_to_hm(-rule.standard_east / 3600.0);
-      reading.daylight = decimal_to_hm(save / 3600.0);
-      reading.abbreviation = rule.daylight_name;
+    if (local >= repeated && local < repeated + ahead) {
+      if (save > 0) daylight();
+      reading.found = ZONE_TWICE;
       return reading;
     }
-    if (local >= end - save && local < end) {
-      // The earlier of the two readings is the daylight one.
-      reading.found = ZONE_TWICE;
-      reading.daylight = decimal_to_hm(save / 3600.0);
-      reading.abbreviation = rule.daylight_name;
+    if (local >= start && local < end) {
+      daylight();
       return reading;
     }
   }
   return reading;
 }
 
-// The far-future rule at the end of a zone's compiled file, or empty.
-std::string zone_file_rule(const std::string& zone_name) {
-  if (zone_name.empty() || zone_name[0] == '/' || zone_name.find("..") != std::string::npos) return {};
-  const char* directory = std::getenv("TZDIR");
-  const std::string path =
-      std::string(directory != nullptr && directory[0] != '\0' ? directory : "/usr/share/zoneinfo") + "/" +
-      zone_name;
+// The folder of the compiled zone files that the zone library reads: that
+// of a uClibc system if there is one, else the usual one. The library takes
+// no other folder (it does not look at TZDIR), so the far-future rules and
+// the standard offsets read here come from the very files it reads.
+std::string zone_directory() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/usr/share/zoneinfo/uclibc", error)) return "/usr/share/zoneinfo/uclibc";
+  return "/usr/share/zoneinfo";
+}
+
+// Whether name may stand in a path below the zone folder.
+bool safe_zone_name(const std::string& name) {
+  return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos;
+}
+
+// The far-future rule at the end of a zone's compiled file (empty for a
+// zone whose future no rule describes), or false when the file cannot be
+// read or does not end in a rule line.
+bool zone_file_rule(const std::string& zone_name, std::string& rule) {
+  rule.clear();
+  if (!safe_zone_name(zone_name)) return false;
+  const std::string path = zone_directory() + "/" + zone_name;
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return {};
+  if (file == nullptr) return false;
   std::string tail;
   if (std::fseek(file, -256, SEEK_END) != 0) std::fseek(file, 0, SEEK_SET);
   char buffer[256];
@@ -246,10 +283,172 @@ std::string zone_file_rule(const std::string& zone_name) {
   std::fclose(file);
   tail.assign(buffer, got);
   // The rule is the last line, between the last two line ends.
-  if (tail.size() < 2 || tail.back() != '\n') return {};
+  if (tail.size() < 2 || tail.back() != '\n') return false;
   const std::size_t start = tail.rfind('\n', tail.size() - 2);
-  if (start == std::string::npos) return {};
-  return tail.substr(start + 1, tail.size() - start - 2);
+  if (start == std::string::npos) return false;
+  rule = tail.substr(start + 1, tail.size() - start - 2);
+  return true;
+}
+
+// ---- The standard offsets of the zone source ----
+//
+// The compiled files mark a period as daylight time but do not say which
+// standard time it is daylight time of; the tzdata package ships the source
+// beside them (tzdata.zi), whose zone lines give the standard offset of each
+// era: so Paris in 1941 kept German summer time, one hour over Central
+// European time, not two over Greenwich.
+
+// The index (0 on) of the first of names that word begins, ignoring case;
+// -1 if none.
+int name_index(const std::string& word, const std::array<const char*, 12>& names, int count) {
+  if (word.empty()) return -1;
+  for (int i = 0; i < count; ++i) {
+    bool match = std::strlen(names[static_cast<std::size_t>(i)]) >= word.size();
+    for (std::size_t k = 0; match && k < word.size(); ++k)
+      match = std::tolower(static_cast<unsigned char>(word[k])) == names[static_cast<std::size_t>(i)][k];
+    if (match) return i;
+  }
+  return -1;
+}
+
+constexpr std::array<const char*, 12> MONTH_NAMES = {"january",   "february", "march",    "april",
+                                                     "may",       "june",     "july",     "august",
+                                                     "september", "october",  "november", "december"};
+constexpr std::array<const char*, 12> WEEKDAY_NAMES = {"sunday",   "monday", "tuesday", "wednesday",
+                                                       "thursday", "friday", "saturday"};
+
+// Days from 1970 of an UNTIL day: "5", "lastSun", "Sun>=8" or "Sun<=25".
+bool source_day(const std::string& word, long year, int month, long& days) {
+  static constexpr int LENGTHS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int length = LENGTHS[month] + (month == 1 && leap_year(year) ? 1 : 0);
+  const long first = civil_days(year, month + 1, 1);
+  const auto weekday = [](long d) { return static_cast<int>(((d % 7) + 11) % 7); };  // 0 Sunday
+  if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+    std::size_t i = 0;
+    int day = 0;
+    if (!posix_number(word, i, day) || i != word.size() || day < 1 || day > 31) return false;
+    days = first + day - 1;
+    return true;
+  }
+  if (word.rfind("last", 0) == 0) {
+    const int wanted = name_index(word.substr(4), WEEKDAY_NAMES, 7);
+    if (wanted < 0) return false;
+    long d = first + length - 1;
+    while (weekday(d) != wanted) --d;
+    days = d;
+    return true;
+  }
+  const std::size_t op = word.find_first_of("<>");
+  if (op == std::string::npos || op + 1 >= word.size() || word[op + 1] != '=') return false;
+  const int wanted = name_index(word.substr(0, op), WEEKDAY_NAMES, 7);
+  std::size_t i = op + 2;
+  int day = 0;
+  if (wanted < 0 || !posix_number(word, i, day) || i != word.size()) return false;
+  long d = first + day - 1;
+  while (weekday(d) != wanted) d += word[op] == '>' ? 1 : -1;
+  days = d;
+  return true;
+}
+
+// The local moment, in seconds from 1970, of an UNTIL column ("1940 Jun 14
+// 23", "1891 Mar 16", "2011 D 29 24", "1912 Ja 1 1u"); false for a text
+// that is none.
+bool source_until(const std::vector<std::string>& words, std::size_t at, long long& moment) {
+  const std::string& year_word = words[at];
+  char* end = nullptr;
+  const long full_year = std::strtol(year_word.c_str(), &end, 10);
+  if (end == year_word.c_str() || *end != '\0') return false;
+  int month = 0;
+  if (at + 1 < words.size()) {
+    month = name_index(words[at + 1], MONTH_NAMES, 12);
+    if (month < 0) return false;
+  }
+  long days = civil_days(full_year, month + 1, 1);
+  if (at + 2 < words.size() && !source_day(words[at + 2], full_year, month, days)) return false;
+  long seconds = 0;
+  if (at + 3 < words.size()) {
+    std::string time = words[at + 3];
+    if (!time.empty() && std::isalpha(static_cast<unsigned char>(time.back()))) time.pop_back();
+    std::size_t k = 0;
+    if (!posix_time(time, k, seconds) || k != time.size()) return false;
+  }
+  moment = static_cast<long long>(days) * 86400 + seconds;
+  return true;
+}
+
+// The standard offset, in seconds east of Greenwich, of zone_name at the
+// moment utc (seconds from 1970) by the zone source; false when the source
+// is missing or does not have the zone. An era's end is a local clock time;
+// it is taken on the era's standard clock, which can be out by the daylight
+// saving near the end alone, and utc is a moment well inside a period of
+// the compiled file.
+bool source_standard_offset(const std::string& zone_name, long long utc, long& standard_east) {
+  if (!safe_zone_name(zone_name)) return false;
+  std::ifstream source(zone_directory() + "/tzdata.zi");
+  if (!source) return false;
+  const auto words_of = [](const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+      if (i >= text.size() || text[i] == '#') break;
+      const std::size_t start = i;
+      while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+      words.push_back(text.substr(start, i - start));
+    }
+    return words;
+  };
+  // Only the zone's own lines are taken apart: its "Z" line and the era
+  // lines after it; a link ("L Asia/Kolkata Asia/Calcutta") names the zone
+  // of another name.
+  const std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  std::string name = zone_name;
+  const std::string link_end = " " + zone_name + "\n";
+  for (std::size_t at = text.find(link_end); at != std::string::npos; at = text.find(link_end, at + 1)) {
+    const std::size_t line_start = text.rfind('\n', at) + 1;  // 0 for the first line
+    const std::vector<std::string> words =
+        words_of(text.substr(line_start, at + link_end.size() - 1 - line_start));
+    if (words.size() == 3 && words[0] == "L" && words[2] == zone_name) name = words[1];
+  }
+  const std::string zone_start = "\nZ " + name + " ";
+  std::size_t at = text.find(zone_start);
+  if (at == std::string::npos) return false;
+  std::vector<std::string> lines;
+  for (++at; at < text.size();) {
+    const std::size_t line_end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, line_end - at));
+    if (lines.back().rfind("R ", 0) == 0 || lines.back().rfind("L ", 0) == 0 ||
+        (lines.size() > 1 && lines.back().rfind("Z ", 0) == 0))
+      break;
+    at = line_end + 1;
+  }
+  bool inside = false;
+  for (const std::string& line : lines) {
+    std::vector<std::string> words = words_of(line);
+    if (words.empty()) continue;
+    if (!inside) {
+      if (words.size() < 5) return false;
+      inside = true;
+      words.erase(words.begin(), words.begin() + 2);
+    } else if (words[0] == "Z" || words[0] == "R" || words[0] == "L") {
+      return false;  // past the zone's last era, which has no end
+    }
+    if (words.size() < 3) return false;
+    long offset = 0;
+    std::size_t k = 0;
+    if (!posix_time(words[0], k, offset) || k != words[0].size()) return false;
+    long long until = 0;
+    if (words.size() == 3) {
+      standard_east = offset;
+      return true;
+    }
+    if (!source_until(words, 3, until)) return false;
+    if (utc < until - offset) {
+      standard_east = offset;
+      return true;
+    }
+  }
+  return false;
 }
 
 // The plain letters an accented Latin letter folds onto, or null.
@@ -265,8 +464,8 @@ const char* folded_letter(unsigned code) {
   return low < atlas_folds.size() && atlas_folds[low].code == code ? atlas_folds[low].plain : nullptr;
 }
 
-// text in lower case with its accents taken off, and its blanks squeezed:
-// "  São  Paulo " is "sao paulo".
+// text in lower case with its accents and apostrophes taken off, and its
+// blanks squeezed: "  São  Paulo " is "sao paulo".
 std::string folded(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
@@ -277,6 +476,8 @@ std::string folded(const std::string& text) {
       out += plain;
     } else if (length == 1 && (code == ' ' || code == '\t')) {
       if (!out.empty() && out.back() != ' ') out += ' ';
+    } else if (length == 1 && code == '\'') {
+      // Apostrophes are left out, as in the atlas's keys.
     } else if (length == 1 && code >= 'A' && code <= 'Z') {
       out += static_cast<char>(code - 'A' + 'a');
     } else {
@@ -306,6 +507,24 @@ bool is_country_part(const std::string& text) {
   return true;
 }
 
+// The standard offset, in hours east, of the nearest period of standard
+// time before the daylight period at, or else after it.
+double nearest_standard_east(const date::time_zone& zone, const date::sys_info& at) {
+  date::sys_info step = at;
+  for (int i = 0; i < 64; ++i) {
+    if (step.begin <= date::sys_seconds::min() + std::chrono::hours(24)) break;
+    step = zone.get_info(step.begin - std::chrono::seconds(1));
+    if (step.save.count() == 0 && step.abbrev != "LMT")
+      return static_cast<double>(step.offset.count()) / 3600.0;
+  }
+  step = at;
+  for (int i = 0; i < 64; ++i) {
+    step = zone.get_info(step.end);
+    if (step.save.count() == 0) return static_cast<double>(step.offset.count()) / 3600.0;
+  }
+  return static_cast<double>(at.offset.count()) / 3600.0;
+}
+
 #endif
 
 }  // namespace
@@ -331,12 +550,18 @@ PlaceSearch find_place(const std::string& text) {
   }
   const std::string key = folded(name);
   if (key.empty()) return search;
-  for (const AtlasPlace& place : atlas_places) {
-    if (key != place.key) continue;
-    if (!country.empty() && country != place.country) continue;
-    if (!region.empty() && region != upper(place.region)) continue;
-    search.candidates.push_back(&place);
-  }
+  const auto gather = [&](const std::string& wanted) {
+    for (const AtlasPlace& place : atlas_places) {
+      if (wanted != place.key) continue;
+      if (!country.empty() && country != place.country) continue;
+      if (!region.empty() && region != upper(place.region)) continue;
+      search.candidates.push_back(&place);
+    }
+  };
+  gather(key);
+  // The gazetteer names some cities with the word "City" that few write:
+  // "New York" is New York City.
+  if (search.candidates.empty()) gather(key + " city");
   if (search.candidates.empty()) return search;
   // Places of the same name come most populous first; with country and
   // region given, namesakes within one region go to the largest.
@@ -347,11 +572,6 @@ PlaceSearch find_place(const std::string& text) {
     search.found = PLACE_AMBIGUOUS;
   }
   return search;
-}
-
-bool is_place_name(const std::string& text) {
-  const PlaceFound found = find_place(text).found;
-  return found == PLACE_FOUND || found == PLACE_AMBIGUOUS;
 }
 
 bool is_zone_name(const std::string& name) {
@@ -403,10 +623,18 @@ ZoneReading read_zone(const std::string& zone_name, int month, int day, int year
   }
   // Past the last change the file lists, its far-future rule decides.
   const date::sys_seconds far_future{std::chrono::seconds(32503680000LL)};  // 3000-01-01
+  // A file that has lost its rule cannot tell daylight time from standard
+  // time there: nothing is read rather than a guess.
   if (info.first.end > far_future && info.first.abbrev != "LMT") {
+    std::string text;
     PosixRule rule;
-    if (parse_posix_rule(zone_file_rule(zone_name), rule) && rule.has_daylight)
-      return posix_reading(rule, days * 86400LL + seconds);
+    const bool read = zone_file_rule(zone_name, text);
+    const bool parsed = read && parse_posix_rule(text, rule);
+    if (!read || (!text.empty() && !parsed)) {
+      reading.found = ZONE_NO_DATABASE;
+      return reading;
+    }
+    if (parsed && rule.has_daylight) return posix_reading(rule, days * 86400LL + seconds);
   }
   reading.found = info.result == date::local_info::ambiguous ? ZONE_TWICE : ZONE_FOUND;
   const date::sys_info& at = info.first;
@@ -416,32 +644,25 @@ ZoneReading read_zone(const std::string& zone_name, int month, int day, int year
     // named for.
     reading.zone = 24.0;
     reading.daylight = 0.0;
+    reading.mean_time_east = static_cast<double>(at.offset.count()) / 3600.0;
     return reading;
   }
-  // The database marks daylight periods but keeps no standard offset for
-  // them: the standard offset is that of the nearest period of standard
-  // time, before or else after. Where that would make the daylight offset
-  // negative (Irish winter time), the period counts as standard time.
+  // The compiled files mark daylight periods but keep no standard offset
+  // for them: the zone source has it. Without the source, the standard
+  // offset is that of the nearest period of standard time, before or else
+  // after. Where the daylight offset would come out negative (Irish winter
+  // time), the period counts as standard time.
   const double offset_east = static_cast<double>(at.offset.count()) / 3600.0;
   double standard_east = offset_east;
   if (at.save.count() != 0) {
-    bool found = false;
-    date::sys_info step = at;
-    for (int i = 0; i < 64 && !found; ++i) {
-      step = zone->get_info(step.begin - std::chrono::seconds(1));
-      if (step.save.count() == 0 && step.abbrev != "LMT") {
-        standard_east = static_cast<double>(step.offset.count()) / 3600.0;
-        found = true;
-      }
-      if (step.begin <= date::sys_seconds::min() + std::chrono::hours(24)) break;
-    }
-    step = at;
-    for (int i = 0; i < 64 && !found; ++i) {
-      step = zone->get_info(step.end);
-      if (step.save.count() == 0) {
-        standard_east = static_cast<double>(step.offset.count()) / 3600.0;
-        found = true;
-      }
+    // A moment well inside the period, clear of the eras' ends.
+    const auto length = std::min(at.end - at.begin, date::sys_seconds::duration(86400LL * 730));
+    const long long middle = (at.begin + length / 2).time_since_epoch().count();
+    long source_east = 0;
+    if (source_standard_offset(zone_name, middle, source_east)) {
+      standard_east = static_cast<double>(source_east) / 3600.0;
+    } else {
+      standard_east = nearest_standard_east(*zone, at);
     }
     if (offset_east - standard_east <= 0.0) standard_east = offset_east;
   }
@@ -456,10 +677,6 @@ PlaceSearch find_place(const std::string&) {
   PlaceSearch search;
   search.found = PLACE_NO_ATLAS;
   return search;
-}
-
-bool is_place_name(const std::string&) {
-  return false;
 }
 
 bool is_zone_name(const std::string&) {
@@ -494,9 +711,11 @@ std::string moment_text(const ChartRecord& chart) {
 constexpr std::size_t LISTED_CANDIDATES = 8;
 
 // Reads zone_name at the chart's moment into the chart; where names the
-// place in the messages.
-std::string read_zone_into(ChartRecord& chart, const std::string& zone_name, const std::string& where) {
-  if (chart.month == NO_TIME_SPACE) return "A place needs the date and time of a chart before it.";
+// place in the messages, and placed tells whether the chart's longitude is
+// that of the place already.
+std::string read_zone_into(ChartRecord& chart, const std::string& zone_name, const std::string& where,
+                           bool placed) {
+  if (chart.month == NO_TIME_SPACE) return PLACE_NEEDS_CHART;
   const ZoneReading reading = read_zone(zone_name, chart.month, chart.day, chart.year, chart.time);
   switch (reading.found) {
     case ZONE_NO_DATABASE:
@@ -523,6 +742,16 @@ std::string read_zone_into(ChartRecord& chart, const std::string& zone_name, con
   }
   chart.zone = reading.zone;
   chart.daylight = reading.daylight;
+  // Local mean time follows the place's own longitude, but the day follows
+  // the zone: Samoa kept the date of Asia until 1892, Alaska that of Russia
+  // until 1867, Manila that of America until 1844. Where the longitude puts
+  // the place a day away from its zone's mean time, the zone is the place's
+  // mean time on the zone's side of the date line.
+  if (placed && reading.zone == 24.0) {
+    const double place_east = -hm_to_decimal(chart.longitude) / 15.0;
+    const double days = std::round((reading.mean_time_east - place_east) / 24.0);
+    if (days != 0.0) chart.zone = decimal_to_hm(-(place_east + 24.0 * days));
+  }
   return {};
 }
 
@@ -531,7 +760,7 @@ std::string read_zone_into(ChartRecord& chart, const std::string& zone_name, con
 std::string set_chart_zone(ChartRecord& chart, const std::string& zone_name) {
   if (!places_available())
     return "Time zones by name need the zone database, which this build does not have.";
-  return read_zone_into(chart, zone_name, zone_name);
+  return read_zone_into(chart, zone_name, zone_name, false);
 }
 
 std::string set_chart_place([[maybe_unused]] ChartRecord& chart, const std::string& text) {
@@ -542,14 +771,20 @@ std::string set_chart_place([[maybe_unused]] ChartRecord& chart, const std::stri
     case PLACE_UNKNOWN:
       return "Place '" + text + "' is not in the atlas.";
     case PLACE_AMBIGUOUS: {
-      std::string message = "Place '" + text + "' is ambiguous: ";
-      for (std::size_t i = 0; i < search.candidates.size() && i < LISTED_CANDIDATES; ++i) {
-        if (i > 0) message += "; ";
-        message += place_label(*search.candidates[i]);
+      // Namesakes within one region are one candidate: the region's name
+      // takes the largest of them.
+      std::vector<std::string> labels;
+      for (const AtlasPlace* candidate : search.candidates) {
+        const std::string label = place_label(*candidate);
+        if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
       }
-      if (search.candidates.size() > LISTED_CANDIDATES)
-        message +=
-            format_string(" and %d more", static_cast<int>(search.candidates.size() - LISTED_CANDIDATES));
+      std::string message = "Place '" + text + "' is ambiguous: ";
+      for (std::size_t i = 0; i < labels.size() && i < LISTED_CANDIDATES; ++i) {
+        if (i > 0) message += "; ";
+        message += labels[i];
+      }
+      if (labels.size() > LISTED_CANDIDATES)
+        message += format_string(" and %d more", static_cast<int>(labels.size() - LISTED_CANDIDATES));
       return message + ". Give its country and region, as in '" + place_label(*search.candidates.front()) +
              "'.";
     }
@@ -560,10 +795,14 @@ std::string set_chart_place([[maybe_unused]] ChartRecord& chart, const std::stri
   const AtlasPlace& place = *search.place;
   const std::string label = place_label(place);
   ChartRecord placed = chart;
-  // Longitudes are kept west positive and both in D.MM.
-  placed.longitude = decimal_to_hm(-place.longitude);
-  placed.latitude = decimal_to_hm(place.latitude);
-  const std::string failed = read_zone_into(placed, atlas_zones[static_cast<std::size_t>(place.zone)], label);
+  // Longitudes are kept west positive and both in D.MM, to the whole
+  // minute of arc as the displays and chart files show them: Panama City at
+  // 8°59.6' N is 9:00N, not 8:60N, and reads back from a file unchanged.
+  const auto whole_minutes = [](double degrees) { return std::round(degrees * 60.0) / 60.0; };
+  placed.longitude = decimal_to_hm(-whole_minutes(place.longitude));
+  placed.latitude = decimal_to_hm(whole_minutes(place.latitude));
+  const std::string failed =
+      read_zone_into(placed, atlas_zones[static_cast<std::size_t>(place.zone)], label, true);
   if (!failed.empty()) return failed;
   // The label is a temporary: it is kept whatever the words of the line do.
   const bool persist_was = args_persist;

@@ -30,8 +30,6 @@ struct PlaceSearch {
 // to case or accents.
 PlaceSearch find_place(const std::string& text);
 
-// Whether text names a place of the atlas (one or several).
-bool is_place_name(const std::string& text);
 // Whether name is a zone of the zone database.
 bool is_zone_name(const std::string& name);
 
@@ -49,9 +47,10 @@ enum ZoneFound {
 
 struct ZoneReading {
   ZoneFound found = ZONE_UNKNOWN;
-  double zone = 0.0;         // standard zone, H.MM hours west of Greenwich; 24 for local mean time
-  double daylight = 0.0;     // daylight offset, H.MM hours
-  std::string abbreviation;  // "PST", "BDST", "LMT" ...
+  double zone = 0.0;            // standard zone, H.MM hours west of Greenwich; 24 for local mean time
+  double daylight = 0.0;        // daylight offset, H.MM hours
+  std::string abbreviation;     // "PST", "BDST", "LMT" ...
+  double mean_time_east = 0.0;  // in local mean time, the zone's own offset then, hours east
 };
 
 // Given an IANA zone name and a date (Gregorian month, day and year) with a
@@ -62,6 +61,9 @@ struct ZoneReading {
 ZoneReading read_zone(const std::string& zone_name, int month, int day, int year, double time);
 
 struct ChartRecord;
+
+// Why a place or zone by name was refused when no chart came before it.
+inline constexpr const char* PLACE_NEEDS_CHART = "A place needs the date and time of a chart before it.";
 
 // Sets chart's zone and daylight offset from an IANA zone name, at the
 // chart's date and clock time. Returns the empty text, or the message that

@@ -223,9 +223,9 @@ void draw_angle_lines() {
     if (ends.bottom_ascendant_x >= 0) bottom[even] = ends.bottom_ascendant_x;
   }
 
-  // The chart's place, on the map's own columns.
+  // The chart's place, where its Midheaven line runs.
   set_draw_color(canvas.general_colors[8]);
-  int place_x = trunc_int(u * normalize_degrees(settings.map_rotation + 181.0 - reference));
+  int place_x = map_column(reference);
   if (settings.angle_lines_crossings)
     draw_thick_point(place_x, map_row(latitude));
   else

@@ -73,7 +73,8 @@ struct MapView {
   bool globe;
   bool squeezed;  // the non-rectangular map of "_XW0"
   int rotation;
-  int u;  // pixels per degree
+  int u;           // pixels per degree
+  int row_offset;  // map row y lies on pixel row (y + row_offset) x u
   int cx, cy, rx, ry;
 };
 
@@ -88,21 +89,16 @@ bool view_pixel(const MapView& view, int x, int y, int& px, int& py) {
   }
   int column = wrap_column(x + view.rotation);
   px = view.squeezed ? squeezed_column(column, y, view.u) : column * view.u;
-  py = (y - 1) * view.u;
+  py = (y + view.row_offset) * view.u;
   return true;
 }
-
-// Smallest and largest map point an outline's drawn steps reach.
-struct Extent {
-  int x_min = 360, x_max = 0, y_min = 180, y_max = 0;
-};
 
 // Draws an outline from map point (x, y) in the current colour. The outline
 // is traced in the map's own columns, so that the line steps of the
 // constellations find their multiples of 15 whatever the rotation; the
 // rotation comes in where the points are placed. On the flat maps a step
 // across the edge where the columns wrap is not drawn.
-void draw_outline(const MapView& view, int x, int y, const std::vector<MapStep>& steps, Extent& extent) {
+void draw_outline(const MapView& view, int x, int y, const std::vector<MapStep>& steps) {
   x = wrap_column(x);
   int px = 0, py = 0;
   bool visible = view_pixel(view, x, y, px, py);
@@ -112,13 +108,7 @@ void draw_outline(const MapView& view, int x, int y, const std::vector<MapStep>&
     bool next_visible = view_pixel(view, nx, ny, qx, qy);
     bool seam =
         !view.globe && std::abs(wrap_column(nx + view.rotation) - wrap_column(x + view.rotation)) > 180;
-    if (step.drawn) {
-      if (visible && next_visible && !seam) draw_line(px, py, qx, qy, 0);
-      extent.x_min = std::min(extent.x_min, nx);
-      extent.x_max = std::max(extent.x_max, nx);
-      extent.y_min = std::min(extent.y_min, ny);
-      extent.y_max = std::max(extent.y_max, ny);
-    }
+    if (step.drawn && visible && next_visible && !seam) draw_line(px, py, qx, qy, 0);
     x = nx, y = ny, px = qx, py = qy, visible = next_visible;
   }
 }
@@ -153,9 +143,44 @@ void draw_coasts(const MapView& view) {
       report_error("Bad draw.");
       return;
     }
-    Extent extent;
-    draw_outline(view, (view.globe ? 180 : 181) - west, 90 - north, steps, extent);
+    // The world map has Greenwich on column 181. The angle-lines map puts
+    // its coasts on the degrees of its lines (column 180 - longitude, row
+    // 91 - latitude), so that the chart's place, its dot and its Midheaven
+    // line meet where the coasts have it.
+    int column = view.globe || view.kind == GRAPHIC_ANGLE_LINES ? 180 : 181;
+    draw_outline(view, column - west, 90 - north, steps);
   }
+}
+
+// The label digits, the start and the steps of constellation index.
+bool read_constellation(int index, int& label_x, int& label_y, int& x, int& y, std::vector<MapStep>& steps) {
+  const char* entry = CONSTELLATIONS[static_cast<std::size_t>(index)];
+  return constellation_start(entry, label_x, label_y, x, y) && constellation_steps(entry + 9, x, y, steps);
+}
+
+// The map point of a constellation's label: the fractions of its label
+// digits across the extent of its drawn steps. The extent is taken along
+// the outline as it runs, not in wrapped columns, so that a constellation
+// across the first hour of right ascension has its label beside it rather
+// than on the edge of the map; the column is then wrapped into 0..359.
+// False when no step draws.
+bool label_point(int label_x, int label_y, int x, int y, const std::vector<MapStep>& steps, int& lx,
+                 int& ly) {
+  int x_min = 0, x_max = -1, y_min = 0, y_max = 0;
+  for (const MapStep& step : steps) {
+    x += step.dx, y += step.dy;
+    if (!step.drawn) continue;
+    if (x_min > x_max) {
+      x_min = x_max = x, y_min = y_max = y;
+      continue;
+    }
+    x_min = std::min(x_min, x), x_max = std::max(x_max, x);
+    y_min = std::min(y_min, y), y_max = std::max(y_max, y);
+  }
+  if (x_min > x_max) return false;
+  lx = wrap_column(x_min + (x_max - x_min) * (label_x - 1) / 8);
+  ly = y_min + (y_max - y_min) * (label_y - 1) / 8;
+  return true;
 }
 
 void draw_constellations(const MapView& view) {
@@ -164,19 +189,16 @@ void draw_constellations(const MapView& view) {
   bool softer = settings.graphics_modified && view.kind != GRAPHIC_POLAR && !view.squeezed;
   std::vector<MapStep> steps;
   for (int i = 1; i <= CONSTELLATION_COUNT; ++i) {
-    const char* entry = CONSTELLATIONS[static_cast<std::size_t>(i)];
     int label_x = 0, label_y = 0, x = 0, y = 0;
     steps.clear();
-    if (!constellation_start(entry, label_x, label_y, x, y) || !constellation_steps(entry + 9, x, y, steps)) {
+    if (!read_constellation(i, label_x, label_y, x, y, steps)) {
       report_error("Bad draw.");
       return;
     }
     set_draw_color(softer ? canvas.general_colors[7] : canvas.rainbow_colors[6]);
-    Extent extent;
-    draw_outline(view, x, y, steps, extent);
-    if (!settings.chart_info_shown || extent.x_min > extent.x_max) continue;
-    int lx = extent.x_min + (extent.x_max - extent.x_min) * (label_x - 1) / 8;
-    int ly = extent.y_min + (extent.y_max - extent.y_min) * (label_y - 1) / 8;
+    draw_outline(view, x, y, steps);
+    int lx = 0, ly = 0;
+    if (!settings.chart_info_shown || !label_point(label_x, label_y, x, y, steps, lx, ly)) continue;
     int px = 0, py = 0;
     if (view.globe) {
       if (project_globe(lx, ly, px, py, view.cx, view.cy, view.rx, view.ry, view.rotation)) continue;
@@ -253,8 +275,9 @@ void draw_chart_planets(const MapView& view, bool constellations) {
       if (project_globe(column, row, dot_x[i], dot_y[i], view.cx, view.cy, view.rx, view.ry, view.rotation))
         continue;
     } else {
+      // On the rows of the outlines and of the dots every 5 degrees.
       dot_x[i] = trunc_int(column * u);
-      dot_y[i] = trunc_int(row * u);
+      dot_y[i] = trunc_int((row - 1.0) * u);
     }
     placed[i] = true;
     label_x[i] = dot_x[i];
@@ -337,6 +360,14 @@ bool constellation_start(const char* entry, int& label_x, int& label_y, int& x, 
   return true;
 }
 
+bool constellation_label(int index, int& x, int& y) {
+  std::vector<MapStep> steps;
+  int label_x = 0, label_y = 0, sx = 0, sy = 0;
+  return index >= 1 && index <= CONSTELLATION_COUNT &&
+         read_constellation(index, label_x, label_y, sx, sy, steps) &&
+         label_point(label_x, label_y, sx, sy, steps, x, y);
+}
+
 bool constellation_steps(const char* path, int x, int y, std::vector<MapStep>& steps) {
   x = wrap_column(x);
   const char* p = path;
@@ -417,6 +448,7 @@ void draw_map(bool constellations, bool globe, int rotation) {
   view.squeezed = !globe && settings.mollweide;
   view.rotation = rotation;
   view.u = canvas.glyph_scale;
+  view.row_offset = view.kind == GRAPHIC_ANGLE_LINES ? 1 : -1;
   view.cx = canvas.width / 2;
   view.cy = canvas.height / 2;
   view.rx = canvas.width / 2 - 1;

@@ -30,6 +30,9 @@ bool constellation_start(const char* entry, int& label_x, int& label_y, int& x, 
 // next row that is a multiple of 10 from where the pen stands (x wrapped into
 // 0..359). False at a letter that is not a command.
 bool constellation_steps(const char* path, int x, int y, std::vector<MapStep>& steps);
+// The map point (column 0..359 before any rotation, row) where the label of
+// constellation index (1..88) goes; false when it has none.
+bool constellation_label(int index, int& x, int& y);
 
 // Draws the coasts (or, with constellations, the constellation boundaries
 // with their labels) for the run's chart kind: the rectangular map (kinds 9

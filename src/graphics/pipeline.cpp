@@ -294,7 +294,10 @@ void write_graphics_output() {
       if (png && png_available()) {
         if (!write_png(graphics_file.get())) graphics_file_failed = true;
       } else {
-        if (png)
+        // Said once, with the first (bottom) band.
+        const bool first_band =
+            canvas.band_height == 0 || canvas.band_start + canvas.band_height >= canvas.height;
+        if (png && first_band)
           print_warning("PNG pictures need zlib, which this build does not have: a bitmap is written.");
         write_bmp(graphics_file.get());
       }

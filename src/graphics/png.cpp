@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "data/settings.h"
@@ -78,9 +79,7 @@ void store_row(int r, int y, bool color) {
   }
 }
 
-}  // namespace
-
-bool write_png(std::FILE* stream) {
+bool store_and_write(std::FILE* stream) {
   if (stream == nullptr || canvas.width <= 0 || canvas.height <= 0 || canvas.bytes_per_row <= 0) return true;
   const bool color = settings.graphics_color;
   const bool banded = canvas.band_height != 0;
@@ -128,6 +127,22 @@ bool write_png(std::FILE* stream) {
   png_rows.clear();
   png_rows.shrink_to_fit();
   return true;
+}
+
+}  // namespace
+
+// A PNG keeps its top row first while the bands come bottom first, so the
+// rows of the whole picture are held until the top band is in: where even
+// that memory cannot be had, the picture is not written (and the caller
+// reports the file as incomplete) rather than ending the program.
+bool write_png(std::FILE* stream) {
+  try {
+    return store_and_write(stream);
+  } catch (const std::bad_alloc&) {
+    png_rows.clear();
+    png_rows.shrink_to_fit();
+    return false;
+  }
 }
 
 #else

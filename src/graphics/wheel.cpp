@@ -295,9 +295,9 @@ void column_cusps() {
   for (int i = 1; i <= SIGN_COUNT; ++i) {
     double cusp = set.cusp[static_cast<std::size_t>(i)];
     int house_color = canvas.element_colors[static_cast<std::size_t>((i - 1) % 4)];
-    int y = column_text(
-        format_string("%2d%s house: ", i, ordinal_suffixes[static_cast<std::size_t>(i)]).c_str(), house_color,
-        true);
+    int y =
+        column_text(format_string("%2d%s house: ", i, ordinal_suffixes[static_cast<std::size_t>(i)]).c_str(),
+                    house_color, true);
     if (column_glyph_room(y)) {
       int saved = canvas.glyph_scale;
       canvas.glyph_scale = t;

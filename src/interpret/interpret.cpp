@@ -36,6 +36,12 @@ bool interpreted(int object) {
   return object >= 1 && object <= OBJECT_LAST_URANIAN && !object_restricted[object] && !is_cusp(object);
 }
 
+// The centre of a heliocentric chart has no place of its own in it (the
+// listing leaves it out too), so it gets no placement paragraph.
+bool placed(int object) {
+  return interpreted(object) && object != settings.center_object;
+}
+
 // Words placed around an object's name: "North Node", "Part of Fortune",
 // "Pallas Athena".
 const char* name_prefix(int object) {
@@ -274,7 +280,7 @@ void interpret_aspect_meanings() {
 void interpret_placements() {
   print_text("\n");
   for (int i = 1; i <= OBJECT_LAST_URANIAN; ++i) {
-    if (interpreted(i)) placement_paragraph(i, false);
+    if (placed(i)) placement_paragraph(i, false);
   }
 }
 
@@ -353,7 +359,7 @@ void interpret_transit(int transiting, int aspect, int natal) {
 void interpret_comparison_placements() {
   print_text("\n");
   for (int i = 1; i <= OBJECT_LAST_URANIAN; ++i) {
-    if (interpreted(i)) placement_paragraph(i, true);
+    if (placed(i)) placement_paragraph(i, true);
   }
 }
 

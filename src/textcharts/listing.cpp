@@ -15,19 +15,6 @@
 
 namespace {
 
-// A house number that can index the house tables, 1..12.
-int safe_house(int house) {
-  return house >= 1 && house <= 12 ? house : wrap_house(house);
-}
-
-bool left_out(int object) {
-  return object_restricted[object] || object == settings.center_object;
-}
-
-bool is_cusp(int object) {
-  return object >= 21 && object <= 32;
-}
-
 // The left part of a row for one object: name, position, retrograde mark,
 // latitude, sign dignity, house, house dignity and daily motion.
 void print_object_part(int object, bool wide) {

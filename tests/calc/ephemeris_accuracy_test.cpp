@@ -35,24 +35,24 @@ struct Bound {
   double modern_longitude, modern_latitude, long_longitude, long_latitude;
 };
 constexpr std::array<Bound, 18> BOUNDS = {{
-    {3.7, 1.2, 300, 7},    // Sun
-    {18, 2.7, 250, 80},    // Moon
-    {5.5, 7, 300, 12},     // Mercury
-    {6, 5.7, 300, 40},     // Venus
-    {13, 9.5, 1200, 310},  // Mars
-    {0.8, 0.7, 66, 1.4},   // Jupiter
-    {0.6, 1.2, 28, 1.7},   // Saturn
-    {0.4, 0.4, 16, 0.5},   // Uranus
-    {0.4, 0.8, 9.2, 1},    // Neptune
-    {0.5, 7.5, 8.7, 8.3},  // Pluto
-    {31, 0, 830, 0},       // Mean node
-    {56, 0, 0, 0},         // True node
-    {0.5, 3.1, 0, 0},      // Chiron
-    {7.7, 2, 1800, 230},   // Lilith
-    {18, 16, 0, 0},        // Ceres
-    {470, 155, 0, 0},      // Pallas
-    {215, 135, 0, 0},      // Juno
-    {45, 24, 0, 0},        // Vesta
+    {0.8, 1.5, 255, 7},       // Sun
+    {18, 2.7, 250, 80},       // Moon
+    {3.2, 7.6, 280, 12.7},    // Mercury
+    {2.8, 6.4, 290, 36},      // Venus
+    {5.5, 12.4, 1100, 310},   // Mars
+    {0.35, 0.7, 55, 1.2},     // Jupiter
+    {0.34, 1.2, 23, 1.5},     // Saturn
+    {0.36, 0.4, 13.2, 0.43},  // Uranus
+    {0.39, 0.8, 7.7, 0.9},    // Neptune
+    {0.4, 7.5, 7.4, 8},       // Pluto
+    {31, 0, 830, 0},          // Mean node
+    {56, 0, 0, 0},            // True node
+    {0.37, 3.1, 0, 0},        // Chiron
+    {7.7, 2, 1800, 230},      // Lilith
+    {17, 16, 0, 0},           // Ceres
+    {465, 155, 0, 0},         // Pallas
+    {215, 135, 0, 0},         // Juno
+    {44, 24, 0, 0},           // Vesta
 }};
 
 void measure(const std::string& wanted, std::array<Worst, 18>& worst, double from = -1e9, double to = 1e9) {

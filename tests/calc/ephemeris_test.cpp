@@ -414,3 +414,28 @@ TEST_F(Ephemeris, MissingRecordsFailTheBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// A block that fails part-way has already overwritten some of the buffered
+// records of the block before it; asking for that earlier block again must
+// read it anew rather than interpolate the mixed records.
+TEST_F(Ephemeris, AFailedBlockLeavesNoStaleRecords) {
+  TempDir dir;
+  dir.write("LRZ5_24", testsupport::read_file(DATA + "LRZ5_24"));
+  dir.write("LRZ5_25", "");
+  setenv("ZDVN5.40", dir.path().c_str(), 1);
+  // The block of 2499680.5 lies wholly in file 24; that of 2499760.5 takes
+  // its last record from file 25, which is empty.
+  double l, r, z, dl, dr, dz;
+  ASSERT_EQ(file_body_position(BODY_JUPITER, engine_time(2499700.0), l, r, z, dl, dr, dz), 0);
+  const double first = l;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(file_body_position(BODY_JUPITER, engine_time(2499780.0), l, r, z, dl, dr, dz), -1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Seek error in file LRZ5_25 at position 0."), std::string::npos) << err;
+  ASSERT_EQ(file_body_position(BODY_JUPITER, engine_time(2499700.0), l, r, z, dl, dr, dz), 0);
+  EXPECT_DOUBLE_EQ(l, first);
+}
+
+}  // namespace

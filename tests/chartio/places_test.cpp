@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -39,6 +40,14 @@ TEST_F(Places, NamesAreFoundWithoutRegardToCaseOrAccents) {
       {"São Paulo", PLACE_FOUND, "São Paulo, BR-27"},
       {"sao paulo, BR", PLACE_FOUND, "São Paulo, BR-27"},
       {"ZÜRICH", PLACE_FOUND, "Zürich, CH-ZH"},
+      {"Zu\xcc\x88rich", PLACE_FOUND, "Zürich, CH-ZH"},  // the accent typed as a combining mark
+      {"Da Lat", PLACE_FOUND, "Ðà Lạt, VN-23"},          // an eth for the Vietnamese D with stroke
+      {"Holon", PLACE_FOUND, "H̱olon, IL-05"},            // a letter with a combining macron below
+      {"БЕРЕЖАНИ", PLACE_FOUND, "Бережани, UA-22"},
+      {"New York", PLACE_FOUND, "New York City, US-NY"},  // the gazetteer's "City" left out
+      {"Mexico City", PLACE_FOUND, "Mexico City, MX-09"},
+      {"Nuku'alofa", PLACE_FOUND, "Nuku‘alofa, TO-02"},  // an apostrophe for the ʻokina
+      {"nukualofa, to", PLACE_FOUND, "Nuku‘alofa, TO-02"},
       {"Portland", PLACE_AMBIGUOUS, "Portland, US-OR"},
       {"Portland, US", PLACE_AMBIGUOUS, "Portland, US-OR"},
       {"Portland, US-me", PLACE_FOUND, "Portland, US-ME"},
@@ -69,11 +78,20 @@ TEST_F(Places, TheAtlasHoldsWellFormedPlaces) {
     ASSERT_GE(place.population, 15000) << place.name;
     ASSERT_EQ(std::string(place.country).size(), 2u) << place.name;
   }
+  // Each place is found by its own name as the gazetteer writes it: the
+  // search folds the letters as the atlas tool folded the keys. Every
+  // tenth of the names with letters beyond ASCII, where folds matter.
+  int checked = 0;
+  for (const AtlasPlace& place : atlas_places) {
+    if (std::string(place.name) == place.key || checked++ % 10 != 0) continue;
+    const PlaceSearch search = find_place(place.name);
+    EXPECT_NE(std::find(search.candidates.begin(), search.candidates.end(), &place), search.candidates.end())
+        << place.name;
+  }
 }
 #endif
 
-// A hundred charts across the twentieth century and a few far in the
-// future, their zone readings
+// A hundred charts across the twentieth century, their zone readings
 // against Python's zoneinfo: the same offset from Greenwich, daylight time
 // where zoneinfo has it, local mean time where the zone had none yet.
 TEST_F(Places, ZoneReadingsAgreeWithAnIndependentReader) {
@@ -99,6 +117,20 @@ TEST_F(Places, ZoneReadingsAgreeWithAnIndependentReader) {
       moments.push_back(
           {s.zone, s.first_year + y, 1 + (k * 5) % 12, 1 + (k * 7) % 28, (k * 11) % 24, (k * 13) % 60});
   ASSERT_EQ(moments.size(), 100u);
+  // And every half past the hour of days the clocks changed, some of them
+  // past the changes the zone files list: the hours skipped and repeated.
+  struct Day {
+    const char* zone;
+    int year, month, day;
+  } changes[] = {{"Europe/London", 1941, 5, 4},        {"Europe/London", 1941, 8, 10},
+                 {"Europe/Paris", 1940, 6, 14},        {"America/New_York", 1974, 1, 6},
+                 {"Europe/Moscow", 1991, 3, 31},       {"Pacific/Apia", 2011, 12, 29},
+                 {"Pacific/Apia", 2011, 12, 30},       {"Australia/Sydney", 2000, 8, 27},
+                 {"America/Los_Angeles", 2050, 3, 13}, {"America/Los_Angeles", 2050, 11, 6},
+                 {"Australia/Sydney", 2050, 4, 3},     {"Europe/Dublin", 2050, 3, 27},
+                 {"Europe/Dublin", 2050, 10, 30}};
+  for (const Day& c : changes)
+    for (int hour = 0; hour < 24; ++hour) moments.push_back({c.zone, c.year, c.month, c.day, hour, 30});
   testsupport::TempDir dir;
   std::ostringstream list;
   for (const Moment& m : moments)
@@ -111,13 +143,14 @@ TEST_F(Places, ZoneReadingsAgreeWithAnIndependentReader) {
   std::istringstream reference(dir.read("reference.txt"));
   for (const Moment& m : moments) {
     long offset = 0, dst = 0;
-    std::string abbreviation;
-    ASSERT_TRUE(reference >> offset >> dst >> abbreviation);
+    std::string abbreviation, kind;
+    ASSERT_TRUE(reference >> offset >> dst >> abbreviation >> kind);
     const ZoneReading r = read_zone(m.zone, m.month, m.day, m.year, m.hour + m.minute / 100.0);
     const std::string where = m.zone + " " + std::to_string(m.year) + "-" + std::to_string(m.month) + "-" +
                               std::to_string(m.day) + " " + std::to_string(m.hour) + ":" +
                               std::to_string(m.minute);
-    ASSERT_TRUE(r.found == ZONE_FOUND || r.found == ZONE_TWICE) << where;
+    EXPECT_EQ(r.found, kind == "never" ? ZONE_GAP : kind == "twice" ? ZONE_TWICE : ZONE_FOUND) << where;
+    if (r.found == ZONE_GAP) continue;
     if (abbreviation == "LMT") {
       EXPECT_EQ(r.zone, 24.0) << where;
       continue;
@@ -144,6 +177,19 @@ TEST_F(Places, GapsAndRepeatsOfTheClockAndUnknownZones) {
   EXPECT_EQ(read_zone("America/Los_Angeles", 11, 6, 2050, 1.30).found, ZONE_TWICE);
   EXPECT_EQ(read_zone("Australia/Sydney", 10, 2, 2050, 2.30).found, ZONE_GAP);
   EXPECT_EQ(read_zone("Australia/Sydney", 4, 3, 2050, 2.30).found, ZONE_TWICE);
+  // Ireland's rule keeps its summer as standard time and its winter an hour
+  // behind: the winter reads as Greenwich time, as before 2038, and the
+  // clocks skip in March and repeat in October.
+  const ZoneReading irish_winter = read_zone("Europe/Dublin", 1, 15, 2050, 12.0);
+  EXPECT_EQ(irish_winter.found, ZONE_FOUND);
+  EXPECT_EQ(irish_winter.zone, 0.0);
+  EXPECT_EQ(irish_winter.daylight, 0.0);
+  EXPECT_EQ(read_zone("Europe/Dublin", 7, 1, 2050, 12.0).zone, -1.0);
+  EXPECT_EQ(read_zone("Europe/Dublin", 3, 27, 2050, 1.30).found, ZONE_GAP);
+  const ZoneReading irish_autumn = read_zone("Europe/Dublin", 10, 30, 2050, 1.30);
+  EXPECT_EQ(irish_autumn.found, ZONE_TWICE);
+  EXPECT_EQ(irish_autumn.abbreviation, "IST");
+  EXPECT_EQ(irish_autumn.zone, -1.0);
   EXPECT_EQ(read_zone("Mars/Olympus_Mons", 1, 1, 2000, 0.0).found, ZONE_UNKNOWN);
   EXPECT_EQ(read_zone("", 1, 1, 2000, 0.0).found, ZONE_UNKNOWN);
   EXPECT_EQ(read_zone("../../etc/passwd", 1, 1, 2000, 0.0).found, ZONE_UNKNOWN);
@@ -151,6 +197,52 @@ TEST_F(Places, GapsAndRepeatsOfTheClockAndUnknownZones) {
   const ZoneReading war = read_zone("Europe/London", 7, 1, 1941, 12.0);
   EXPECT_EQ(war.zone, 0.0);
   EXPECT_EQ(war.daylight, 2.0);
+}
+
+// Where the clocks ran on the daylight time of another standard time, the
+// zone is that standard time and the daylight offset what was added to it,
+// as the zone source has them: occupied Paris kept German summer time, an
+// hour over Central European time; Samoa's first summer after it crossed
+// the date line was an hour over UTC+13, not twenty-five over UTC-11.
+TEST_F(Places, DaylightTimeIsCountedFromItsOwnStandardTime) {
+  struct Case {
+    const char* zone;
+    int month, day, year;
+    double zone_hm, daylight_hm;
+  } cases[] = {
+      {"Europe/Paris", 7, 1, 1941, -1.0, 1.0},          // German summer time
+      {"Europe/London", 7, 1, 1941, 0.0, 2.0},          // double summer time
+      {"Europe/Berlin", 6, 15, 1945, -1.0, 2.0},        // Berlin's midsummer time
+      {"Europe/Lisbon", 7, 1, 1944, 0.0, 2.0},          // Portugal's midsummer time
+      {"Europe/Moscow", 7, 1, 1991, -2.0, 1.0},         // Eastern European summer time
+      {"Pacific/Apia", 1, 15, 2012, -13.0, 1.0},        // just over the date line
+      {"America/Montevideo", 1, 15, 1925, 3.30, 0.30},  // half an hour of summer time
+      {"Europe/Dublin", 1, 15, 2017, 0.0, 0.0},         // winter time counts as standard
+      {"US/Pacific", 7, 1, 1995, 8.0, 1.0},             // a zone by another name
+  };
+  for (const Case& c : cases) {
+    const ZoneReading r = read_zone(c.zone, c.month, c.day, c.year, 12.0);
+    EXPECT_EQ(r.found, ZONE_FOUND) << c.zone << " " << c.year;
+    EXPECT_NEAR(r.zone, c.zone_hm, 1e-9) << c.zone << " " << c.year;
+    EXPECT_NEAR(r.daylight, c.daylight_hm, 1e-9) << c.zone << " " << c.year;
+  }
+}
+
+// The zone library reads the system's zone folder whatever TZDIR says, so
+// the far-future rules come from the same files: a TZDIR elsewhere must not
+// leave the summers after 2037 on standard time.
+TEST_F(Places, TheFarFutureRuleComesFromTheLibrarysOwnFiles) {
+  const char* saved = std::getenv("TZDIR");
+  const std::string kept = saved != nullptr ? saved : "";
+  ::setenv("TZDIR", "/nonexistent/zoneinfo", 1);
+  const ZoneReading summer = read_zone("America/Los_Angeles", 7, 1, 2050, 12.0);
+  if (saved != nullptr)
+    ::setenv("TZDIR", kept.c_str(), 1);
+  else
+    ::unsetenv("TZDIR");
+  EXPECT_EQ(summer.found, ZONE_FOUND);
+  EXPECT_EQ(summer.abbreviation, "PDT");
+  EXPECT_EQ(summer.daylight, 1.0);
 }
 
 const std::vector<std::string> PLACED_CHART = {"-qa", "8", "1", "1995", "18:30", "0", "0E", "0N"};
@@ -171,7 +263,18 @@ TEST_F(Places, ThePlaceSwitchSetsTheChartAsAUserExpects) {
        "",
        "Zodivane: Place 'Portland' is ambiguous: Portland, US-OR; Portland, US-ME; Portland, US-TX. Give its "
        "country and region, as in 'Portland, US-OR'.\n"},
+      // Two of the same name in one region are listed once.
+      {{"-N", "Santa Cruz"},
+       1,
+       "",
+       "Zodivane: Place 'Santa Cruz' is ambiguous: Santa Cruz, PH-40; Santa Cruz, US-CA; Santa Cruz, CL-08; "
+       "Santa Cruz, BR-22; Santa Cruz, PH-03. Give its country and region, as in 'Santa Cruz, PH-40'.\n"},
       {{"-N", "Atlantis of Old"}, 1, "", "Zodivane: Place 'Atlantis of Old' is not in the atlas.\n"},
+      // 8°59.6' N, to the whole minute as the displays show it.
+      {{"-N", "Panama, PA"},
+       0,
+       "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (ST -5:00 GMT)\nPanamá, PA-08  79:31W  9:00N\n",
+       ""},
       {{"-N"}, 1, "", "Zodivane: Too few options to switch -N\n"},
   };
   for (const Case& c : cases) {
@@ -180,12 +283,77 @@ TEST_F(Places, ThePlaceSwitchSetsTheChartAsAUserExpects) {
     EXPECT_EQ(run.out.substr(0, std::string(c.out_start).size()), c.out_start) << c.words.back();
     EXPECT_EQ(run.err, c.err) << c.words.back();
   }
+  // In the prompt loop a refused place ends only its own line.
+  testsupport::RunOptions lines;
+  lines.input =
+      "-qa 8 1 1995 18:30 0 0E 0N -N Portland\n-qa 8 1 1995 18:30 0 0E 0N -N \"Portland, US-OR\" -YQ 0\n.\n";
+  const auto loop = run_zodivane({"-Q0"}, lines);
+  EXPECT_EQ(loop.status, 2);
+  EXPECT_NE(loop.err.find("Zodivane: Place 'Portland' is ambiguous: "), std::string::npos) << loop.err;
+  EXPECT_NE(
+      loop.out.find("chart for Tue Aug  1, 1995  6:30pm (DT -8:00 GMT)\nPortland, US-OR 122:41W 45:31N\n"),
+      std::string::npos)
+      << loop.out;
+  // Before any chart the place would be lost to the chart or the questions
+  // that follow, leaving its name on another place.
+  const auto early = run_zodivane(testsupport::joined({"-N", "Seattle"}, PLACED_CHART));
+  EXPECT_EQ(early.status, 1);
+  EXPECT_EQ(early.out, "");
+  EXPECT_EQ(early.err, "Zodivane: A place needs the date and time of a chart before it.\n");
   const auto gap = run_zodivane({"-qa", "3", "10", "2024", "2:30", "0", "0E", "0N", "-N", "Seattle"});
   EXPECT_EQ(gap.status, 1);
   EXPECT_EQ(
       gap.err,
       "Zodivane: The clock time 2:30am of 3/10/2024 never occurred at Seattle, US-WA: the clocks were put "
       "forward then.\n");
+  // Local mean time is the place's own, on its zone's side of the date
+  // line: Samoa kept Asia's date until 1892, Alaska Russia's until 1867 and
+  // Manila America's until 1844.
+  struct MeanTime {
+    std::vector<std::string> moment;
+    const char* place;
+    const char* header;
+  } mean_times[] = {
+      {{"1", "1", "1880", "12:00"}, "Apia", "Thu Jan  1, 1880 12:00pm (ST +12:32 GMT)"},
+      {{"1", "1", "1900", "12:00"}, "Apia", "Mon Jan  1, 1900 12:00pm (ST -11:27 GMT)"},
+      {{"6", "1", "1860", "12:00"}, "Anchorage", "Fri Jun  1, 1860 12:00pm (ST +14:00 GMT)"},
+      {{"6", "1", "1840", "12:00"}, "Manila", "Mon Jun  1, 1840 12:00pm (ST -15:56 GMT)"},
+      {{"6", "1", "1850", "12:00"}, "Manila", "Sat Jun  1, 1850 12:00pm (ST +8:03 GMT)"},
+  };
+  for (const MeanTime& m : mean_times) {
+    const auto run = run_zodivane(
+        testsupport::joined(testsupport::joined({"-qa"}, m.moment), {"0", "0E", "0N", "-N", m.place}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), std::string("Zodivane 5.40 chart for ") + m.header);
+  }
+  // Clock times that occurred twice, and years the database cannot know,
+  // cast the chart with a warning that says what was taken.
+  struct Warned {
+    std::vector<std::string> moment;
+    const char* place;
+    const char* err;
+  } warned[] = {
+      {{"11", "3", "2024", "1:30"},
+       "Seattle",
+       "The clock time 1:30am of 11/3/2024 occurred twice at Seattle, US-WA: the earlier one (PDT) is "
+       "taken.\n"},
+      {{"7", "1", "1750", "12:00"},
+       "Paris, FR",
+       "The time zone database does not know the clocks of 1750 at Paris, FR-11: local mean time is taken, "
+       "as "
+       "the database has it.\n"},
+      {{"7", "1", "2150", "12:00"},
+       "Seattle",
+       "The time zone database does not know the clocks of 2150 at Seattle, US-WA: PDT is taken, as the "
+       "database has it.\n"},
+  };
+  for (const Warned& w : warned) {
+    const auto run = run_zodivane(
+        testsupport::joined(testsupport::joined({"-qa"}, w.moment), {"0", "0E", "0N", "-N", w.place}));
+    EXPECT_EQ(run.status, 0) << w.err;
+    EXPECT_EQ(run.err, w.err);
+    EXPECT_NE(run.out.find(w.place), std::string::npos) << w.err;
+  }
 }
 
 TEST_F(Places, ChartFilesKeepTheResolvedPlaceAndTheAnswersTakeNames) {
@@ -198,16 +366,58 @@ TEST_F(Places, ChartFilesKeepTheResolvedPlaceAndTheAnswersTakeNames) {
   const auto read_back = run_zodivane({"-i", dir.file("c.dat")});
   EXPECT_EQ(read_back.status, 0) << read_back.err;
   EXPECT_EQ(read_back.out, direct.out);
+  // A place after the file read sets that chart's place.
+  const auto moved = run_zodivane({"-i", dir.file("c.dat"), "-N", "London, GB"});
+  EXPECT_EQ(moved.status, 0) << moved.err;
+  EXPECT_EQ(
+      moved.out.substr(0, moved.out.find("Body")),
+      "Zodivane 5.40 chart for Tue Aug  1, 1995  6:30pm (DT +0:00 GMT)\nLondon, GB-ENG   0:08W 51:31N\n");
+  // Samoa's summer after the date line, whose daylight offset once came out
+  // as 25 hours, a value no chart file reads back.
+  const std::vector<std::string> samoa = {"-qa", "1", "15", "2012", "12:00", "0", "0E", "0N", "-N", "Apia"};
+  const auto samoa_direct = run_zodivane(samoa);
+  ASSERT_EQ(samoa_direct.status, 0) << samoa_direct.err;
+  ASSERT_EQ(run_zodivane(testsupport::joined(samoa, {"-o", dir.file("s.dat")})).status, 0);
+  const auto samoa_back = run_zodivane({"-i", dir.file("s.dat")});
+  EXPECT_EQ(samoa_back.status, 0) << samoa_back.err;
+  EXPECT_EQ(samoa_back.out, samoa_direct.out);
   // At the prompts: an IANA zone answer, then a place for the longitude,
   // which also fills in the latitude and the location.
   testsupport::RunOptions typed;
-  typed.input = "8\n1\n1995\n18:30\nn\nAmerica/Los_Angeles\nSeattle, US\n\n";
+  // A place the atlas does not know is refused, not taken for Greenwich.
+  typed.input = "8\n1\n1995\n18:30\nn\nAmerica/Los_Angeles\nSeatle\nSeattle, US\n\n";
   const auto asked = run_zodivane({}, typed);
   EXPECT_EQ(asked.status, 0) << asked.err;
   EXPECT_NE(asked.out.find(direct.out.substr(direct.out.find("Body"))), std::string::npos);
-  EXPECT_NE(asked.err.find("Seattle, US-WA: 122:20W 47:36N, zone -8:00 GMT, daylight offset 1:00\n"),
-            std::string::npos)
-      << asked.err;
+  EXPECT_EQ(asked.err,
+            "zone -8:00 GMT, daylight offset 1:00\nPlace 'Seatle' is not in the atlas.\n"
+            "Seattle, US-WA: 122:20W 47:36N, zone -8:00 GMT, daylight offset 1:00\n");
+  // Our own zone abbreviations keep their meaning where the zone database
+  // has the same name: "HST" is ten and a half hours and the daylight answer
+  // stands, as in a build without the database.
+  testsupport::RunOptions abbreviated;
+  abbreviated.input = "8\n1\n1995\n18:30\ny\nHST\n157W51\n21N18\n\n\n";
+  const auto hawaii = run_zodivane({}, abbreviated);
+  EXPECT_EQ(hawaii.status, 0) << hawaii.err;
+  EXPECT_NE(hawaii.out.find("(DT -10:30 GMT)"), std::string::npos) << hawaii.out.substr(0, 300);
+  EXPECT_EQ(hawaii.err, "") << hawaii.err;
+}
+
+// A build without the atlas and the zone database says so for "-N", and
+// its questions take values only, as they always did.
+TEST(PlacesLeftOut, TheSwitchSaysSoAndTheQuestionsTakeValues) {
+  if (places_available()) GTEST_SKIP() << "built with the atlas and zone database";
+  const auto run = run_zodivane(testsupport::joined(PLACED_CHART, {"-N", "Seattle, US"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(
+      run.err,
+      "Zodivane: Places by name need the atlas and the zone database, which this build does not have.\n");
+  testsupport::RunOptions typed;
+  typed.input = "8\n1\n1995\n18:30\nn\nAmerica/Los_Angeles\n8\n122W20\n47N36\n\n\n";
+  const auto asked = run_zodivane({}, typed);
+  EXPECT_EQ(asked.status, 0) << asked.err;
+  EXPECT_EQ(asked.err, "Value 10000 out of range from -24 to 24.\n");
 }
 
 }  // namespace

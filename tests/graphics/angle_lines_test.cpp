@@ -98,6 +98,21 @@ TEST(AngleLinesMap, TheLinesRunThroughThePlacesTheTableNames) {
   EXPECT_GT(checked, 60);
 }
 
+TEST(AngleLinesMap, TheChartsPlaceSitsOnItsOwnMidheavenLine) {
+  // Seattle, 122W20 47N36, at two pixels a degree: the Midheaven line of the
+  // chart's Midheaven runs down column trunc(2 x (180 - 122.33)) = 115, and
+  // the place's dot sits on it at row trunc(2 x (91 - 47.6)) = 86.
+  TempDir dir;
+  std::string path = dir.file("place.bmp");
+  auto run = run_zodivane(joined(joined({"-X", "-Xo", path}, testsupport::SAMPLE_CHART), {"-L"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string file = testsupport::read_file(path);
+  EXPECT_EQ(file_pixel(file, 115, 86), general_colors[8]);
+  int line = 0;
+  for (int y = 40; y < 140; ++y) line += file_pixel(file, 115, y) == element_colors[1];
+  EXPECT_GT(line, 50);
+}
+
 class LabelSpread : public canvastest::CanvasFixture {
  protected:
   void SetUp() override {

@@ -149,6 +149,30 @@ TEST(MapTables, IslandsCloseAndCoastsContinueIntoTheNextRegion) {
   }
 }
 
+TEST(MapTables, NoCoastStepsStraightBackExceptAnIslandThatIsALine) {
+  // A step back along the one before traces no shore, only a one-degree
+  // spike. Only an island too small for anything else (Crete, Cyprus) is
+  // such a line: taking its steps back off leaves nothing.
+  for (int i = 0; i < WORLD_REGION_COUNT; ++i) {
+    const WorldRegion& region = WORLD_REGIONS[static_cast<std::size_t>(i)];
+    std::vector<MapStep> steps;
+    ASSERT_TRUE(coast_steps(region.path, steps));
+    std::vector<MapStep> kept;
+    int backs = 0;
+    for (const MapStep& step : steps) {
+      if (!kept.empty() && kept.back().dx == -step.dx && kept.back().dy == -step.dy) {
+        kept.pop_back();
+        ++backs;
+      } else {
+        kept.push_back(step);
+      }
+    }
+    if (!kept.empty()) {
+      EXPECT_EQ(backs, 0) << region.name << ": " << region.path;
+    }
+  }
+}
+
 // Distance in map degrees from (x, y) to the segment a-b, longitudes taken
 // the short way round.
 double segment_distance(double x, double y, double ax, double ay, double bx, double by) {

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "data/charts.h"
+#include "data/constellations.h"
 #include "data/settings.h"
 #include "graphics/canvas.h"
 #include "graphics/canvas_fixture.h"
+#include "graphics/map_tables.h"
 #include "graphics/pipeline.h"
 #include "support/run_program.h"
+#include "support/saved_chart_state.h"
 
 namespace {
 
@@ -75,6 +79,83 @@ TEST_F(MapsTest, TheCoastsTurnWithTheRotationAndNeverCrossTheSeam) {
     }
   }
   EXPECT_GT(moved, 3000);
+}
+
+TEST_F(MapsTest, TheAngleLinesMapHasItsCoastsOnTheDegreesOfItsLines) {
+  // Under the angle lines a place of longitude L and latitude phi lies on
+  // column 180 - L and row 91 - phi, where its Midheaven line and its dot
+  // are drawn; the plain world map keeps Greenwich on column 181.
+  struct Case {
+    int kind, u, rotation, x, y;
+  };
+  const Case cases[] = {
+      {GRAPHIC_ANGLE_LINES, 2, 0, 180, 91 - 51},  // Great Britain's start: Greenwich, 51 north
+      {GRAPHIC_ANGLE_LINES, 1, 30, 210, 91 - 51},
+      {GRAPHIC_WORLD_MAP, 2, 0, 181, 89 - 51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " u " << c.u << " rotation " << c.rotation);
+    picture(c.kind, 360 * c.u, 180 * c.u, c.u);
+    draw_map(false, false, c.rotation);
+    EXPECT_NE(canvas_pixel(c.x * c.u, c.y * c.u), 0);
+    EXPECT_EQ(canvas_pixel(c.x * c.u, c.y * c.u),
+              c.kind == GRAPHIC_ANGLE_LINES ? canvas.foreground_color : canvas.rainbow_colors[5]);
+  }
+}
+
+TEST(ConstellationLabels, EachLabelLiesInsideItsConstellationAwayFromTheMapEdge) {
+  // The even-odd count of the vertical steps of the outline crossed by the
+  // half-row through the label, the outline taken round the sky three times
+  // over so that a constellation across the first hour closes.
+  for (int i = 1; i <= CONSTELLATION_COUNT; ++i) {
+    SCOPED_TRACE(CONSTELLATIONS[static_cast<std::size_t>(i)]);
+    int lx = 0, ly = 0, label_x = 0, label_y = 0, x = 0, y = 0;
+    ASSERT_TRUE(constellation_label(i, lx, ly));
+    EXPECT_GE(lx, 4);
+    EXPECT_LE(lx, 355);
+    EXPECT_GE(ly, 4);
+    EXPECT_LE(ly, 176);
+    const char* entry = CONSTELLATIONS[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(constellation_start(entry, label_x, label_y, x, y));
+    std::vector<MapStep> steps;
+    ASSERT_TRUE(constellation_steps(entry + 9, x, y, steps));
+    // An outline round a pole does not come back to its column: no count.
+    int end_x = x;
+    for (const MapStep& step : steps) end_x += step.dx;
+    if (end_x != x) continue;
+    int crossings = 0;
+    for (const MapStep& step : steps) {
+      int nx = x + step.dx, ny = y + step.dy;
+      if (step.drawn && step.dx == 0 && std::min(y, ny) == ly) {
+        for (int k = -1; k <= 1; ++k)
+          if (x + 360 * k > lx) ++crossings;
+      }
+      x = nx, y = ny;
+    }
+    EXPECT_EQ(crossings % 2, 1) << "label at " << lx << ", " << ly;
+  }
+}
+
+TEST_F(MapsTest, PlanetsOnTheConstellationMapSitOnTheRowsOfTheOutlines) {
+  // The Sun at 0 Cancer: right ascension 90, declination 23.44, so column
+  // 270 and, like the outlines and the dots of the grid, pixel row
+  // (90 - 23.44 - 1) x u.
+  testsupport::SavedChartState saved;
+  PositionSet& set = position_sets[SET_CURRENT];
+  set.longitude.fill(200.0);
+  set.latitude.fill(0.0);
+  set.longitude[OBJECT_SUN] = 90.0;
+  zodiac_offset = 0.0;
+  settings.sidereal_offset = 0.0;
+  picture(GRAPHIC_WORLD_MAP, 720, 360, 2);
+  object_colors.fill(COLOR_WHITE);
+  object_colors[OBJECT_SUN] = COLOR_RED;
+  setup_graphics_colors();
+  draw_map(true, false, 0);
+  int y = static_cast<int>((90.0 - 23.4457889 - 1.0) * 2);
+  EXPECT_EQ(canvas_pixel(270 * 2, y), canvas.object_colors[OBJECT_SUN]);
+  EXPECT_EQ(canvas_pixel(270 * 2, y - 1), canvas.object_colors[OBJECT_SUN]);
+  EXPECT_EQ(canvas_pixel(270 * 2, y + 1), canvas.object_colors[OBJECT_SUN]);
 }
 
 TEST_F(MapsTest, TheSkyGridShowsFromScaleThreeOnly) {

@@ -295,6 +295,29 @@ TEST(HelpLists, HelpOnlyCycleAsksForNoChart) {
   EXPECT_EQ(both, help + "\n\n" + chart);
 }
 
+TEST(HelpLists, HelpOnlyCyclesInThePromptLoop) {
+  // The tables come from their model; the prompt is the loop's own text.
+  const auto table = [](const char* name) {
+    return testsupport::read_file(std::string(ZDVN_TEST_DATA) + "/help/data/" + name);
+  };
+  const std::string prompt =
+      "** Zodivane version 5.40 (See '-Hc' switch for copyrights and credits.) **\n"
+      "Enter all parameter options below. (Enter '-H' for help. Enter '.' to exit.)\n"
+      "Input command line > \n";
+  const std::string chart = run_zodivane(testsupport::with_unpaged_sample_chart({})).out;
+  testsupport::RunOptions options;
+  // A help-only line asks for no chart; the next cycle has forgotten the
+  // help it selected and shows the chart alone.
+  std::string chart_line;
+  for (const std::string& word : testsupport::SAMPLE_CHART) chart_line += word + " ";
+  options.input = "-HC\n" + chart_line + "\n.\n";
+  testsupport::RunResult r = run_zodivane({"-YQ", "0", "-Q", "-HO"}, options);
+  EXPECT_EQ(r.out, table("objects.txt") + "\n\n" + prompt + table("signs.txt") + "\n\n" + prompt + chart +
+                       "\n\n" + prompt + "\nZodivane 5.40 exited.\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 2);
+}
+
 TEST(HelpLists, EverythingComesInItsFixedOrder) {
   const std::string all = help_output({"-He"});
   std::string joined;

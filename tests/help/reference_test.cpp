@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/settings.h"
 #include "help/reference.h"
+#include "support/printed_text.h"
 #include "support/run_program.h"
+#include "support/saved_chart_state.h"
 
 namespace {
 
@@ -69,6 +72,55 @@ TEST(ReferenceTables, StarRowsFollowTheStarOrderAndLeaveOutRestrictedStars) {
   const std::vector<std::string> by_name = star_rows({"-Un"});
   ASSERT_EQ(by_name.size(), 47u);
   EXPECT_EQ(by_name[1].substr(0, 24), "42 Acrux       Star # 2 ");
+}
+
+// The lines of a coloured text without their escapes, each with the colour
+// in force where its visible text begins.
+struct ColouredLine {
+  std::string colour, text;
+};
+std::vector<ColouredLine> coloured_lines(const std::string& printed) {
+  std::vector<ColouredLine> lines(1);
+  std::string colour;
+  bool started = false;
+  for (std::size_t at = 0; at < printed.size(); ++at) {
+    if (printed[at] == '\x1b') {
+      const std::size_t end = printed.find('m', at);
+      colour = printed.substr(at + 2, end - at - 2);
+      at = end;
+    } else if (printed[at] == '\n') {
+      lines.push_back({});
+      started = false;
+    } else {
+      if (!started) lines.back().colour = colour;
+      started = true;
+      lines.back().text += printed[at];
+    }
+  }
+  return lines;
+}
+
+TEST(ReferenceTables, RowsTakeTheColoursOfTheirElements) {
+  testsupport::SavedChartState saved;
+  settings.ansi_color = true;
+  const std::vector<std::string> element = {"1;31", "0;37", "1;36", "1;34"};  // fire, earth, air, water
+  // The signs go round the four elements.
+  std::vector<std::string> signs;
+  for (const ColouredLine& line : coloured_lines(testsupport::printed_text(show_sign_table))) {
+    if (line.text.find("the ") == 12) signs.push_back(line.colour);
+  }
+  ASSERT_EQ(signs.size(), 12u);
+  for (std::size_t i = 0; i < signs.size(); ++i) EXPECT_EQ(signs[i], element[i % 4]) << i + 1;
+  // Constellations share a colour per initial letter, the letters taking
+  // the elements in turn from fire.
+  const std::string initials = "ABCDEFGHILMNOPRSTUV";
+  int rows = 0;
+  for (const ColouredLine& line : coloured_lines(testsupport::printed_text(show_constellation_table))) {
+    if (line.text.size() < 5 || line.text[2] != ':') continue;
+    ++rows;
+    EXPECT_EQ(line.colour, element[initials.find(line.text[4]) % 4]) << line.text;
+  }
+  EXPECT_EQ(rows, 88);
 }
 
 TEST(ReferenceTables, LatinGenitives) {

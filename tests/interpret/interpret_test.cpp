@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/aspects.h"
@@ -94,6 +97,136 @@ TEST_F(Paragraphs, RetrogradeAndTheNode) {
   EXPECT_NE(text.find("Most often this manifests in the area of life dealing with personal relationships"),
             std::string::npos)
       << text;
+}
+
+TEST_F(Paragraphs, WholePlacementsMatchTheModel) {
+  // The chart of meanings_model.py: objects 1 to 20 but 17, object i at
+  // i * 23.7 + 0.4 degrees in house i mod 12 + 1, Mercury, Saturn and the
+  // node retrograde; wrapped at two widths.
+  for (int i = 1; i <= OBJECT_EAST_POINT; ++i) {
+    if (i == OBJECT_LILITH) continue;
+    const bool retrograde = i == 3 || i == 7 || i == OBJECT_NODE;
+    place(i, std::fmod(i * 23.7 + 0.4, 360.0), i % 12 + 1, retrograde ? -0.01 : 0.01);
+  }
+  for (const auto& [columns, expected] :
+       {std::pair{80, "placements.txt"}, std::pair{41, "placements_narrow.txt"}}) {
+    settings.screen_columns = columns;
+    EXPECT_EQ(printed_text(interpret_placements),
+              testsupport::read_file(std::string(ZDVN_TEST_DATA) + "/interpret/data/" + expected))
+        << expected;
+  }
+}
+
+TEST_F(Paragraphs, DignitiesCloseThePlacement) {
+  // The Sun rules Leo, falls in Aquarius, is exalted in Aries and debilitated
+  // in Libra; in Gemini it has no dignity. The comparison form names the
+  // owner of the planet for rule and fall and the one affected otherwise.
+  chart_slots[SLOT_MAIN].name = "Ann";
+  chart_slots[SLOT_SECOND].name = "Bo";
+  struct Case {
+    double longitude;
+    const char* single;
+    const char* comparison;
+  };
+  const std::vector<Case> cases = {
+      {125.0,
+       "the area of life dealing with career, social stature, and destiny. This is a major aspect of "
+       "their psyche!\n",
+       "social stature, and destiny. This is a major aspect of Bo's psyche!\n"},
+      {305.0, "and destiny. (This bit plays only a minor part in their psyche.)\n",
+       "and destiny. (This bit plays only a minor part in Bo's psyche.)\n"},
+      {5.0, "and destiny. It is easy for them to express this part of themself.\n",
+       "and destiny. Ann is affected harmoniously in this way.\n"},
+      {185.0, "and destiny. It is difficult for them to express this part of themself.\n",
+       "and destiny. Ann is affected discordantly in this way.\n"},
+      {65.0, "dealing with career, social stature, and destiny.\n",
+       "dealing with career, social stature, and destiny.\n"},
+  };
+  for (const Case& c : cases) {
+    place(OBJECT_SUN, c.longitude, 10, 0.017);
+    const std::string single = unwrapped(printed_text(interpret_placements));
+    const std::string comparison = unwrapped(printed_text(interpret_comparison_placements));
+    const auto ends_with = [](const std::string& text, const std::string& end) {
+      return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    EXPECT_TRUE(ends_with(single, c.single)) << single;
+    EXPECT_TRUE(ends_with(comparison, c.comparison)) << comparison;
+  }
+}
+
+TEST_F(Paragraphs, RetrogradeInAComparison) {
+  chart_slots[SLOT_MAIN].name = "Ann";
+  place(3, 15.0, 3, -0.01);              // Mercury in Aries
+  place(OBJECT_NODE, 200.0, 7, -0.001);  // the node is never introverted
+  const std::string text = unwrapped(printed_text(interpret_comparison_placements));
+  EXPECT_NE(
+      text.find("\nRetrograde Mercury in Aries, in their 3rd House: Person2's thoughts, intellect, and "
+                "communicative activity is forceful, energetic, direct, courageous, and seeks adventure "
+                "and challenge. This manifests in an independent, backward, introverted manner, and "
+                "affects Ann in the area of life dealing with communicating to and receiving from the "
+                "environment.\n"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find("seeks balance, relationship, and calmness. This affects Ann in the area of life dealing "
+                "with personal relationships and intimacy.\n"),
+      std::string::npos)
+      << text;
+}
+
+TEST_F(Paragraphs, EachParagraphTakesTheColourOfWhatItIsAbout) {
+  const auto escape = [](int colour) {
+    return "\x1b[" + std::to_string(colour > 7 ? 1 : 0) + ";" + std::to_string(30 + colour % 8) + "m";
+  };
+  settings.ansi_color = true;
+  place(OBJECT_SUN, 10.0, 1, 0.01);
+  place(OBJECT_MOON, 190.0, 7, 0.2);
+  for (int h = 1; h <= 12; ++h) position_sets[SET_CURRENT].cusp[h] = 30.0 * (h - 1);
+  // Colours that differ from those of the other things the paragraph
+  // could take its colour from.
+  aspect_grid->kind[1][2] = 1;  // a conjunction
+  aspect_grid->value[1][2] = 0;
+  aspect_grid->kind[2][1] = 2;  // their midpoint in Taurus, an earth sign
+  aspect_grid->value[2][1] = 0;
+  struct Case {
+    std::function<void()> build;
+    int colour;
+  };
+  const std::vector<Case> cases = {
+      {interpret_placements, object_colors[OBJECT_MOON]},  // the last paragraph's
+      {[] { interpret_aspect(1, 2); }, aspect_colors[1]},
+      {[] { interpret_midpoint(1, 2); }, element_colors[1]},
+      {[] { interpret_event(2, -1, 5); }, object_colors[OBJECT_MOON]},
+      {[] { interpret_event(2, -2, 1); }, object_colors[OBJECT_MOON]},
+      {[] { interpret_event(1, 1, 2); }, aspect_colors[1]},
+      {[] { interpret_transit(1, 1, 2); }, aspect_colors[1]},
+  };
+  ASSERT_NE(aspect_colors[1], object_colors[OBJECT_SUN]);
+  ASSERT_NE(element_colors[1], object_colors[OBJECT_SUN]);
+  ASSERT_NE(element_colors[1], aspect_colors[1]);
+  ASSERT_NE(object_colors[OBJECT_MOON], element_colors[0]);
+  for (const Case& c : cases) {
+    const std::string text = printed_text(c.build);
+    const std::size_t last = text.rfind('\x1b');
+    ASSERT_NE(last, std::string::npos) << text;
+    EXPECT_EQ(text.substr(last, escape(c.colour).size()), escape(c.colour)) << text;
+  }
+}
+
+TEST_F(Paragraphs, HeliocentricCentreHasNoPlacement) {
+  // The centre of a heliocentric chart is cleared to 0 Aries: it has no
+  // placement to speak of, alone or in a comparison.
+  place(OBJECT_SUN, 0.0, 3, 0.0);
+  place(5, 200.0, 7, 0.01);  // Mars in Libra
+  for (int centre : {1, 5}) {
+    settings.center_object = centre;
+    const int other = centre == 1 ? 5 : 1;
+    for (const auto& placements : {interpret_placements, interpret_comparison_placements}) {
+      const std::string text = printed_text(placements);
+      EXPECT_EQ(text.find(std::string("\n") + object_names[centre] + " in "), std::string::npos) << text;
+      EXPECT_NE(text.find(std::string("\n") + object_names[other] + " in "), std::string::npos) << text;
+    }
+  }
 }
 
 TEST_F(Paragraphs, AspectStrengthFollowsTheOrb) {
@@ -297,6 +430,34 @@ TEST(WrappedText, ParagraphsFillTheScreenWidth) {
   }
 }
 
+TEST(InterpretedDisplays, GridAndWheelSpeakOfEveryAspect) {
+  const auto run = [](const std::vector<std::string>& extra) {
+    testsupport::RunResult r = testsupport::run_zodivane(testsupport::with_unpaged_sample_chart(extra));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    return r.out;
+  };
+  const auto count_starting = [](const std::string& text, const auto& starts) {
+    int n = 0;
+    for (const std::string& line : lines_of(text)) n += starts(line) ? 1 : 0;
+    return n;
+  };
+  // The interpreted grid is one paragraph per aspect of the list, in the
+  // order of the objects, and no grid.
+  const std::string grid = run({"-g", "-I"});
+  const int listed = count_starting(run({"-a"}), [](const std::string& line) {
+    return line.size() > 4 && line[3] == ':' && line[0] == ' ';
+  });
+  const int paragraphs = count_starting(
+      grid, [](const std::string& line) { return !line.empty() && line[0] >= 'A' && line[0] <= 'Z'; });
+  EXPECT_GT(listed, 10);
+  EXPECT_EQ(paragraphs, listed);
+  EXPECT_EQ(grid.rfind("Sun ", 0), 0u) << grid;
+  EXPECT_EQ(grid.find('|'), std::string::npos);
+  // The interpreted wheel is the wheel, then the same paragraphs.
+  EXPECT_EQ(run({"-w", "-I"}), run({"-w"}) + grid);
+}
+
 TEST(Meanings, DescribeAspectsInUse) {
   const auto run = [](const std::vector<std::string>& extra) {
     std::vector<std::string> words = {"-YQ", "0", "-HI"};
@@ -333,6 +494,28 @@ TEST(Meanings, DescribeAspectsInUse) {
   const std::string all = run({"-A", "18"});
   EXPECT_NE(all.find("When planets are Biquintile"), std::string::npos);
   EXPECT_EQ(all.find("When planets are Semiquintile"), std::string::npos);
+}
+
+TEST(Meanings, WholeDisplayMatchesTheModel) {
+  // meanings_model.py wraps the phrases by the printer's rules: at the
+  // default width with the default aspects, and narrow with the Uranians and
+  // every interpreted aspect.
+  struct Case {
+    std::vector<std::string> words;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {{"-HI"}, "meanings.txt"},
+      {{"-HI", "-I", "33", "-u", "-A", "11"}, "meanings_narrow.txt"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {"-YQ", "0"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    const testsupport::RunResult r = testsupport::run_zodivane(words);
+    EXPECT_EQ(r.out, testsupport::read_file(std::string(ZDVN_TEST_DATA) + "/interpret/data/" + c.expected))
+        << c.expected;
+    EXPECT_EQ(r.status, 0);
+  }
 }
 
 TEST(InterpretSwitch, WidthsOutOfRange) {

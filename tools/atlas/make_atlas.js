@@ -26,7 +26,10 @@ const MIN_POPULATION = 15000;
 function fold(text) {
   return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "")
     .replace(/ß/g, "ss").replace(/[Øø]/g, "o").replace(/[Łł]/g, "l").replace(/[Ææ]/g, "ae")
-    .replace(/[Œœ]/g, "oe").replace(/[Đđ]/g, "d").replace(/ı/g, "i").replace(/[Þþ]/g, "th")
+    .replace(/[Œœ]/g, "oe").replace(/[ĐđÐð]/g, "d").replace(/ı/g, "i").replace(/[Þþ]/g, "th")
+    // Apostrophes and the ʻokina, which few can type, are left out: "Nuku'alofa"
+    // and "Nukualofa" find Nuku‘alofa.
+    .replace(/['‘’ʻʼ]/g, "")
     .toLowerCase();
 }
 
@@ -49,16 +52,31 @@ const places = cities
 const zoneNames = [...new Set(places.map((p) => p.zone))].sort();
 const zoneIndex = new Map(zoneNames.map((z, i) => [z, i]));
 
-// Folds of the accented Latin letters: U+00C0..U+024F (two bytes in UTF-8)
-// and U+1E00..U+1EFF (three bytes).
+// The folds the search applies letter by letter, so that it folds a name
+// as this script folds it into its key: the accented Latin letters
+// (U+00C0..U+024F, U+1E00..U+1EFF), the combining accents (U+0300..U+036F,
+// folded away), the Greek and Cyrillic capitals (onto their small letters)
+// and any other letter of the names that folds to something else.
+const codes = new Set();
+for (let code = 0xc0; code <= 0x24f; ++code) codes.add(code);
+for (let code = 0x300; code <= 0x36f; ++code) codes.add(code);
+for (let code = 0x370; code <= 0x4ff; ++code) codes.add(code);
+for (let code = 0x1e00; code <= 0x1eff; ++code) codes.add(code);
+for (const p of places) for (const ch of p.name) codes.add(ch.codePointAt(0));
 const folds = [];
-const latin = [];
-for (let code = 0xc0; code <= 0x24f; ++code) latin.push(code);
-for (let code = 0x1e00; code <= 0x1eff; ++code) latin.push(code);
-for (const code of latin) {
+for (const code of [...codes].sort((a, b) => a - b)) {
+  if (code < 0x80 || code > 0xffff) continue;
   const ch = String.fromCodePoint(code);
   const plain = fold(ch);
-  if (/^[a-z]+$/.test(plain) && plain !== ch) folds.push([code, plain]);
+  if (plain !== ch) folds.push([code, plain]);
+}
+// Every name must fold letter by letter into its key, or the search would
+// not find it by its own name.
+for (const p of places) {
+  const byLetter = [...p.name].map((ch) => folds.find((f) => f[0] === ch.codePointAt(0)))
+    .map((f, i) => (f ? f[1] : [...p.name][i].replace(/[A-Z]/g, (c) => c.toLowerCase()).replace("'", "")))
+    .join("");
+  if (byLetter !== p.key) throw new Error(`${p.name} folds to ${byLetter}, not ${p.key}`);
 }
 
 const out = [];

@@ -28,7 +28,7 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import reference as R  # noqa: E402
 import theory as T  # noqa: E402
-from least_squares import greedy_fit  # noqa: E402
+from least_squares import greedy_fit, minimax_refit  # noqa: E402
 
 SPAN = (R.FILE_START, R.FILE_END)
 SAMPLES = 20000
@@ -46,12 +46,20 @@ PLANET_TELLING = {
 }
 PLANET_COUNTS = {0: 86, 2: 24, 3: 22, 4: 62}
 # The candidate arguments: multipliers up to these.
-PLANET_MAX_K, PLANET_MAX_J = 9, 9
+PLANET_MAX_K, PLANET_MAX_J = 16, 16
+# Per body, the row of the perturber anomalies that is another series' fit
+# of the body's own mean anomaly, at the rate furthest from its own: the
+# Earth's fit for Venus (0.0091 degree a year faster than the Earth's own
+# anomaly), Mercury's for Venus (0.0015), Venus's for Mars (0.0063 slower)
+# and Mars's for Venus (0.0043 faster; Mars drifts little, but bends).
+SLOW_ROW = {0: 9, 2: 8, 3: 12, 4: 10}
 PLANET_NAMES = {0: "earth", 2: "mercury", 3: "venus", 4: "mars"}
 REFERENCE_BODY = {0: R.EARTH, 2: R.MERCURY, 3: R.VENUS, 4: R.MARS}
 # A radius error of 1e-9 in log10 turns a direction by about 1/2100
 # arcsecond at most; weighted as arcseconds, with some margin.
 RADIUS_WEIGHT = (2.0 / 2100.0) ** 2
+GEOCENTRIC_WEIGHTS = True
+MINIMAX_BODIES = {0, 2, 4}
 
 # (l, l', F, D, longitude, latitude argument, parallax)
 LUNAR_FIRST = (0, 0, 0, 4, 13.902, 14.06, 0.2607)
@@ -71,6 +79,10 @@ def wrap_arcseconds(degrees):
     return ((degrees + 180.0) % 360.0 - 180.0) * 3600.0
 
 
+def spherical(lon, lat, r):
+    return np.array([r * T.cosd(lat) * T.cosd(lon), r * T.cosd(lat) * T.sind(lon), r * T.sind(lat)])
+
+
 def fit_planet(body, rng, log):
     jd = np.sort(rng.uniform(SPAN[0], SPAN[1], SAMPLES))
     t = jd - 2433282.0
@@ -80,11 +92,31 @@ def fit_planet(body, rng, log):
     sl, sr = T.series_sums(telling, t, M)
     res_l = wrap_arcseconds(rl - lon0) - slon - sl
     res_r = np.log10(rr / r0) * 1e9 - slr - sr
+    # An error of the heliocentric place turns the geocentric direction by
+    # r / Δ times as much: the samples are weighted so, which puts the fit's
+    # effort where the planet comes near the Earth. The Earth itself (the
+    # Sun) is seen from the Earth's centre at its own distance: weight 1.
+    if body == 0 or not GEOCENTRIC_WEIGHTS:
+        w = np.ones_like(t)
+    else:
+        el, eb, er, _ = R.heliocentric(jd, R.EARTH)
+        p_xyz = spherical(rl, rb, rr)
+        e_xyz = spherical(el, eb, er)
+        w = rr / np.linalg.norm(p_xyz - e_xyz, axis=0)
+    res_l, res_r = res_l * w, res_r * w
     rows = T.PERTURBER_ROWS[body]
     told = {(k, j, p) for k, j, _, _, _, _, p in telling} | {(-k, -j, p) for k, j, _, _, _, _, p in telling}
-    # The constant row (k = j = 0) comes first: it centres the drift the
-    # fixed mean elements leave over the span.
+    # The constant row (k = j = 0) comes first: it centres the residual on
+    # the span. Where another series' fit of this body's own mean anomaly
+    # runs at a slightly different rate, the row taking the difference of
+    # the two (k = 1 on that fit, j = -1) has an argument that turns by a few
+    # degrees over the span: it comes second and takes up the steady drift
+    # of the fixed mean elements, which no periodic row can follow.
     cands = [(0, 0, rows[0])]
+    forced = 1
+    if body in SLOW_ROW:
+        cands.append((1, -1, SLOW_ROW[body]))
+        forced = 2
     for p in rows:
         for k in range(0, PLANET_MAX_K + 1):
             for j in range(-PLANET_MAX_J, PLANET_MAX_J + 1):
@@ -92,27 +124,59 @@ def fit_planet(body, rng, log):
                     continue
                 cands.append((k, j, p))
     pa = T.perturber_anomalies(t)
+    # The slow row's argument at the middle of the span: the row is fitted
+    # with its phase a right angle from there, so that over the span it is a
+    # straight drift through zero at the middle (a free phase would let it
+    # and the constant row grow into a large pair that bends the drift and
+    # runs away beyond the span).
+    tc = np.array([(SPAN[0] + SPAN[1]) / 2.0 - 2433282.0])
+    Mc = T.kepler_position(body, tc)[3]
+    slow_centre = {}
+    if body in SLOW_ROW:
+        p = SLOW_ROW[body]
+        slow_centre[(1, -1, p)] = float(T.perturber_anomalies(tc)[p][0] - Mc[0])
     cache = {}
 
     def columns(c):
         if c not in cache:
             k, j, p = c
             th = (k * pa[p] + j * M) * T.RAD
-            cs = [np.cos(th), np.sin(th)]
+            if c in slow_centre:
+                cs = [w * np.sin(th - slow_centre[c] * T.RAD)]
+            else:
+                cs = [w * np.cos(th), w * np.sin(th)]
             cache[c] = [cs, cs]
         return cache[c]
+
+    def amplitude_phase(c, x):
+        if len(x) == 1:  # the slow row: x sin(argument - argument at the middle)
+            phase = slow_centre[c] + (90.0 if x[0] >= 0 else -90.0)
+            return abs(float(x[0])), float((phase + 180.0) % 360.0 - 180.0)
+        return np.hypot(*x), np.degrees(np.arctan2(x[1], x[0]))
     chosen, coefs, resid = greedy_fit([res_l, res_r], [1.0, RADIUS_WEIGHT], None, cands, columns,
-                                      PLANET_COUNTS[body] - len(telling), force_first=True)
+                                      PLANET_COUNTS[body] - len(telling), force_first=forced)
+    # The goal is the worst case: the longitudes of the chosen rows are
+    # fitted again to bring the largest weighted residual down. Venus's
+    # worst moments come where its radius counts as much (near its greatest
+    # elongations), which the weighted longitude does not see: refitted so,
+    # its worst geocentric error grew, and it keeps the least-squares fit.
+    if body in MINIMAX_BODIES:
+        coefs[0] = minimax_refit(res_l, chosen, columns)
     fitted = []
     for (k, j, p), cl, cr in zip(chosen, coefs[0], coefs[1]):
-        la, lp = np.hypot(*cl), np.degrees(np.arctan2(cl[1], cl[0]))
-        ra, rp = np.hypot(*cr), np.degrees(np.arctan2(cr[1], cr[0]))
-        fitted.append((k, j, round(float(la), 3), round(float(lp), 2), int(round(ra)), round(float(rp), 2), p))
+        la, lp = amplitude_phase((k, j, p), cl)
+        ra, rp = amplitude_phase((k, j, p), cr)
+        # Large amplitudes keep their phases to 1e-5 degree, so that the
+        # rounding moves no position by more than a thousandth of a second.
+        pd = 2 if la < 5.0 and ra < 5000.0 else 5
+        # (+ 0.0 writes a phase rounded to zero from below as 0.0, not -0.0.)
+        fitted.append((k, j, round(float(la), 3), round(float(lp), pd) + 0.0, int(round(ra)),
+                       round(float(rp), pd) + 0.0, p))
     table = telling[:1] + sorted(fitted + telling[1:], key=lambda r: (r[6], r[0], r[1]))
     lon, r, _ = T.planet_position(body, t, table)
     d = wrap_arcseconds(rl - lon)
     log.write(f"{PLANET_NAMES[body]}: heliocentric longitude residual {np.std(d):.3f}\" rms, "
-              f"{np.max(np.abs(d)):.3f}\" at most over 1800-2400\n")
+              f"{np.max(np.abs(d)):.3f}\" at most over 1800-2400; times r / Δ {np.max(np.abs(w * d)):.3f}\" at most\n")
     return table
 
 

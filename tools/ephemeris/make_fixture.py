@@ -8,7 +8,8 @@ Apparent geocentric longitudes and latitudes of the date (light time,
 aberration and nutation; the Sun's light deflection, which the engine does
 not model, left out) at instants of ephemeris time: 240 over 1800-2400 for
 every engine body, and 240 over 3000 BC to AD 3000 for the Sun to Pluto,
-the nodes and the mean apogee. Each line: the span ("modern" or "long"),
+the nodes and the mean apogee; then 1500 more over 1800-2400 for the Sun,
+the Moon, Mercury, Venus and Mars. Each line: the span ("modern" or "long"),
 the Julian day (ephemeris time), the engine body, longitude and latitude in
 degrees.
 """
@@ -27,6 +28,7 @@ BODIES = {0: R.SUN, 1: R.MOON, 2: R.MERCURY, 3: R.VENUS, 4: R.MARS, 5: R.JUPITER
           16: R.JUNO, 17: R.VESTA}
 LONG_BODIES = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13]
 COUNT = 240
+DENSE_BODIES, DENSE_COUNT = [0, 1, 2, 3, 4], 1500
 
 
 def main():
@@ -46,6 +48,13 @@ def main():
                 if p is None:
                     continue
                 out.write("%s %.6f %d %.9f %.9f\n" % (name, jd, body, p[0], p[1]))
+    # The worst errors of the analytic bodies fall at brief moments (Mars
+    # and Venus nearest the Earth): more instants for them find those.
+    lo, hi = R.FILE_START + 300, R.FILE_END - 300
+    for jd in np.sort(rng.uniform(lo, hi, DENSE_COUNT)):
+        for body in DENSE_BODIES:
+            p = R.calc(float(jd), BODIES[body], R.NOGDEFL)
+            out.write("modern %.6f %d %.9f %.9f\n" % (jd, body, p[0], p[1]))
 
 
 if __name__ == "__main__":

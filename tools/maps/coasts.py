@@ -280,7 +280,23 @@ def trace(outline):
         move = step_towards(current, end)
         moves.append(move)
         current = (current[0] + move[0], current[1] + move[1])
-    return start, cut_corners(moves)
+    return start, without_spurs(cut_corners(moves))
+
+
+def without_spurs(moves):
+    """The moves without their spurs: a move straight back along the one
+    before it traces no coast, only a line out and back where the outline
+    wavers across the middle between two lattice points (the fjords of
+    Greenland would be hatched with them). Dropping the pair keeps every
+    other point. An island that is nothing but a spur (Crete, Cyprus) keeps
+    its line."""
+    kept = []
+    for move in moves:
+        if kept and kept[-1] == (-move[0], -move[1]):
+            kept.pop()
+        else:
+            kept.append(move)
+    return kept if kept else moves
 
 
 def cut_corners(moves):

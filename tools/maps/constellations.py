@@ -191,10 +191,11 @@ def clearance(parts, ra, dec):
 def label_digits(x, y, moves, parts):
     """The label fractions (1 to 9 eighths plus one) whose point lies inside
     the constellation and farthest from its boundary, over the extent the
-    drawer finds (the drawn steps, x wrapped into 0..359)."""
+    drawer finds (the drawn steps, x followed along the outline without
+    wrapping, so that an outline across the first hour keeps its extent)."""
     xs, ys = [], []
     for dx, dy, drawn in moves:
-        x = (x + dx) % 360
+        x += dx
         y += dy
         if drawn:
             xs.append(x)
@@ -205,9 +206,11 @@ def label_digits(x, y, moves, parts):
         for b in range(1, 10):
             lx = x0 + (x1 - x0) * (a - 1) // 8
             ly = y0 + (y1 - y0) * (b - 1) // 8
-            ra, dec = (360 - lx) % 360, 90 - ly
+            ra, dec = (360 - lx % 360) % 360, 90 - ly
             inside = holds(parts, ra, dec)
-            score = (inside, clearance(parts, ra, dec) * (1 if inside else -1))
+            # A label beside an edge of the unturned map would be cut off.
+            clear_of_edge = 5 <= lx % 360 <= 355 and 4 <= ly <= 176
+            score = (inside, clear_of_edge, clearance(parts, ra, dec) * (1 if inside else -1))
             if best is None or score > best[0]:
                 best = (score, a, b)
     if not best[0][0]:

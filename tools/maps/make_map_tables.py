@@ -15,6 +15,7 @@ CBOUNDS is the IAU boundary table of Debian's kstars-data,
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import coasts  # noqa: E402
@@ -88,8 +89,10 @@ def main():
         with open(sys.argv[1]) as f:
             dump = f.read().splitlines()
     else:
-        dump = subprocess.run(['gmt', 'coast', '-Rg', '-Dl', '-W', '-M'], check=True,
-                              capture_output=True, text=True).stdout.splitlines()
+        # GMT leaves its gmt.history where it runs: not in the tree.
+        with tempfile.TemporaryDirectory() as scratch:
+            dump = subprocess.run(['gmt', 'coast', '-Rg', '-Dl', '-W', '-M'], check=True, cwd=scratch,
+                                  capture_output=True, text=True).stdout.splitlines()
     bounds_path = sys.argv[2] if len(sys.argv) > 2 else '/usr/share/kstars/cbounds.dat'
     with open(bounds_path) as f:
         bounds = constellations.read_cbounds(f)
