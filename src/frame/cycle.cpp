@@ -151,6 +151,11 @@ void reset_cycle_state() {
   settings.day_offset = 0;
   settings.relationship = RELATION_NONE;
   redirect_file_name = nullptr;
+  // A chart file belongs to the line that asked for it, like the redirect
+  // file: kept on, the next line's "-o" would switch it off again and a line
+  // without one would write its chart over the earlier line's file.
+  settings.write_chart_file = false;
+  settings.write_positions = false;
 
   settings.show_listing = false;
   settings.show_wheel = false;

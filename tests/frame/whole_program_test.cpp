@@ -218,4 +218,31 @@ TEST(ChartFiles, ACompositeAfterAPictureOrASearch) {
   }
 }
 
+// A chart file is written after the action whose line asked for it: at the
+// prompt each line names its own file and kind, and a later line that names
+// none leaves the files of the earlier ones as they were.
+TEST(ChartFiles, EachTypedLineWritesWhatItAsks) {
+  TempDir dir;
+  testsupport::RunOptions options;
+  options.cwd = dir.path();
+  options.input =
+      "-qa 8 1 1995 18:30 5 122W20 47N36 -K -o a.dat\n"
+      "-qa 3 15 1980 6:15 0 0W10 51N30 -K -o b.dat\n"
+      "-qa 3 15 1980 6:15 0 0W10 51N30 -K -o0 p.dat\n"
+      "-qa 7 4 1976 12:00 5 74W00 40N43 -K -o c.dat\n"
+      "-qa 1 1 2000 0:00 0 0E00 0N00 -K\n"
+      ".\n";
+  const auto result = run_zodivane({"-YQ", "0", "-Q0"}, options);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 2);
+  const std::string none = "-zi \"\" \"\"\n";
+  EXPECT_EQ(dir.read("a.dat"),
+            "@0102  ; Zodivane chart info.\n-qb Aug 1 1995  6:30pm ST +5:00 122:20W 47:36N\n" + none);
+  EXPECT_EQ(dir.read("b.dat"),
+            "@0102  ; Zodivane chart info.\n-qb Mar 15 1980  6:15am ST +0:00   0:10W 51:30N\n" + none);
+  EXPECT_EQ(dir.read("p.dat").substr(0, 38), "@0203  ; Zodivane chart positions.\n-zi");
+  EXPECT_EQ(dir.read("c.dat"),
+            "@0102  ; Zodivane chart info.\n-qb Jul 4 1976 12:00pm ST +5:00  74:00W 40:43N\n" + none);
+}
+
 }  // namespace
