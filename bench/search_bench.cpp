@@ -38,9 +38,9 @@ void load_two_steps() {
   load_sample_action();
   ChartRecord chart = chart_slots[SLOT_MAIN];
   chart.time = 0.0;
-  cast_search_step(chart, SET_FIRST, false);
+  cast_search_step(chart, SET_FIRST, false, false);
   chart.time = 2.0;
-  cast_search_step(chart, SET_SECOND, false);
+  cast_search_step(chart, SET_SECOND, false, false);
 }
 
 void BM_DayEventsOfOneStep(benchmark::State& state) {

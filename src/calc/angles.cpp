@@ -29,6 +29,14 @@ constexpr double FIRST_GREGORIAN_DAY = 2299161.0;
 // every turn, is part of the result (Mercury's mean anomaly 13 centuries
 // away is tens of thousands of turns).
 constexpr double LOOP_REDUCTION_LIMIT = 131072.0 * TWO_PI;
+// Below this every subtraction of 2pi is exact.
+constexpr double REDUCED_EXACTLY = 64.0;
+// 2pi in two parts: 47 significant bits, whose products with a count below
+// 16 are exact, and the rest, 3 * 2^-47.
+constexpr double TWO_PI_HIGH = 0x1.921fb54442d00p+2;
+constexpr double TWO_PI_LOW = 0x1.8p-46;
+static_assert(TWO_PI_HIGH + TWO_PI_LOW == TWO_PI);
+constexpr double INVERSE_TWO_PI = 1.0 / TWO_PI;
 
 }  // namespace
 
@@ -41,27 +49,38 @@ double normalize_radians(double x) {
     if (x < 0.0) x += TWO_PI;
     return x < TWO_PI ? x : 0.0;
   }
-  while (x >= TWO_PI) {
+  while (x >= REDUCED_EXACTLY) {
     // Within one binade from 128 up, every subtraction of 2pi takes away
     // the same rounded amount (2pi has no tie there), so a run of them that
-    // stays in the binade is made at once, to the same last bit. Elsewhere,
-    // and across the bottom of a binade, one subtraction at a time.
+    // stays in the binade is made at once, to the same last bit. Between 64
+    // and 128 the amount is a tie: the first subtraction rounds to an even
+    // last bit, and from an even one every later subtraction takes away the
+    // same amount again. Then one subtraction crosses the bottom.
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-    const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-    if (exponent >= 7) {
-      const double bottom = std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
+    const double bottom = std::bit_cast<double>(bits & 0xfff0000000000000ull);
+    if (bottom != REDUCED_EXACTLY || (bits & 1) == 0) {
       const double next = x - TWO_PI;
       if (next >= bottom) {
         const double step = x - next;
-        double count = static_cast<double>(static_cast<long long>((x - bottom) / step));
+        // The count from the reciprocal of 2pi may be one off: one too many
+        // is taken back here, one too few leaves a run for the next round.
+        double count = static_cast<double>(static_cast<long long>((x - bottom) * INVERSE_TWO_PI));
         if (x - count * step < bottom) count -= 1.0;
-        if (count >= 1.0) {
-          x -= count * step;
-          continue;
-        }
+        x -= count * step;
       }
     }
     x -= TWO_PI;
+  }
+  if (x >= TWO_PI) {
+    // Below 64 each subtraction of 2pi is exact (2pi is a multiple of
+    // 2^-47, and so of the spacing of every double from 2pi to 64): the loop
+    // would end on x - n 2pi itself, which two exact products give at once.
+    // An n one off either way from the reciprocal is mended, exactly too.
+    const double n = static_cast<double>(static_cast<int>(x * INVERSE_TWO_PI));
+    x = (x - n * TWO_PI_HIGH) - n * TWO_PI_LOW;
+    if (x < 0.0) x += TWO_PI;
+    if (x >= TWO_PI) x -= TWO_PI;
+    return x;
   }
   while (x < 0.0) x += TWO_PI;
   return x;

@@ -73,7 +73,7 @@ void flip_houses() {
 
 }  // namespace
 
-double prepare_chart_time() {
+double prepare_chart_time(bool with_correction) {
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   chart.time = hm_to_decimal(chart.time) + hm_to_decimal(chart.zone) - hm_to_decimal(chart.daylight);
   chart.longitude = hm_to_decimal(chart.longitude);
@@ -97,6 +97,10 @@ double prepare_chart_time() {
   julian_centuries = t;
 
   obliquity = (23.452294 - 0.0130125 * t) / DEGREES_PER_RADIAN;
+  if (!with_correction) {
+    zodiac_offset = settings.sidereal_offset;
+    return 0.0;
+  }
   // The nutation terms of the sidereal correction: the Moon's node and
   // twice the Sun's mean longitude, from arc-seconds.
   double node = normalize_degrees((933060.0 - 6962911.0 * t + 7.5 * t * t) / 3600.0);
@@ -247,7 +251,14 @@ void compute_ephemeris_objects() {
   }
 }
 
-double cast_positions() {
+namespace {
+
+// The cast of the positions; without points, the bodies alone: the angles,
+// the houses, Fortune, the Vertex, the East Point and the cusps (18..32)
+// are left at 0 and the single values of the angles as an earlier cast
+// left them. Without latitudes the planets, the Moon and the node have
+// latitude 0.
+double cast_positions_of(bool points, bool latitudes) {
   ChartRecord& chart = chart_slots[SLOT_CURRENT];
   PositionSet& set = current_set();
 
@@ -266,32 +277,35 @@ double cast_positions() {
     set.longitude.fill(0.0);
     set.latitude.fill(0.0);
     set.velocity.fill(1.0);
-    s = prepare_chart_time();
+    // The correction moves sidereal charts and the stars alone.
+    s = prepare_chart_time(settings.sidereal || settings.include_stars != 0);
 
-    double vertex;
-    compute_vertex(vertex);
-    // Geodetic houses turn with the geographic longitude alone.
-    if (settings.geodetic_houses) ramc = normalize_degrees(-chart.longitude) / DEGREES_PER_RADIAN;
-    midheaven = compute_midheaven();
-    ascendant = compute_ascendant();
+    double vertex = 0.0;
+    if (points) {
+      compute_vertex(vertex);
+      // Geodetic houses turn with the geographic longitude alone.
+      if (settings.geodetic_houses) ramc = normalize_degrees(-chart.longitude) / DEGREES_PER_RADIAN;
+      midheaven = compute_midheaven();
+      ascendant = compute_ascendant();
 
-    const HouseResult houses =
-        compute_houses(settings.house_system,
-                       {ramc, obliquity, chart.latitude, zodiac_offset, ascendant, midheaven}, set.cusp);
-    if (houses.narrowed) {
-      print_warning(format_string("The %s system of houses is not defined at extreme latitudes.",
-                                  house_system_names[houses.system])
-                        .c_str());
+      const HouseResult houses =
+          compute_houses(settings.house_system,
+                         {ramc, obliquity, chart.latitude, zodiac_offset, ascendant, midheaven}, set.cusp);
+      if (houses.narrowed) {
+        print_warning(format_string("The %s system of houses is not defined at extreme latitudes.",
+                                    house_system_names[houses.system])
+                          .c_str());
+      }
+      // The narrowed latitude holds for the rest of the cast.
+      chart.latitude = houses.latitude;
+      ascendant = houses.ascendant;
     }
-    // The narrowed latitude holds for the rest of the cast.
-    chart.latitude = houses.latitude;
-    ascendant = houses.ascendant;
-    compute_planets();
+    compute_planets(latitudes);
 
     if (!(object_restricted[OBJECT_MOON] && object_restricted[OBJECT_NODE] &&
           object_restricted[OBJECT_LILITH] && object_restricted[OBJECT_FORTUNE])) {
       compute_moon_and_node(set.longitude[OBJECT_MOON], set.latitude[OBJECT_MOON], set.longitude[OBJECT_NODE],
-                            set.latitude[OBJECT_NODE]);
+                            set.latitude[OBJECT_NODE], latitudes);
       set.velocity[OBJECT_NODE] = -1.0;
     }
     if (settings.use_ephemeris) {
@@ -302,22 +316,24 @@ double cast_positions() {
       set.velocity[OBJECT_MOON] = MEAN_MOON_VELOCITY;
     }
 
-    // Part of Fortune: Ascendant plus Moon minus Sun, reversed at night
-    // (Sun below the horizon) unless the night rule says otherwise.
-    double d = set.longitude[OBJECT_MOON] - set.longitude[OBJECT_SUN];
-    bool night = settings.night_parts_mode == -1 ||
-                 (settings.night_parts_mode == 0 && house_of(set.longitude[OBJECT_SUN]) <= 6);
-    if (night) d = -d;
-    set.longitude[OBJECT_FORTUNE] = normalize_degrees(ascendant + d);
-    set.longitude[OBJECT_VERTEX] = vertex;
-    set.longitude[OBJECT_EAST_POINT] = compute_east_point();
+    if (points) {
+      // Part of Fortune: Ascendant plus Moon minus Sun, reversed at night
+      // (Sun below the horizon) unless the night rule says otherwise.
+      double d = set.longitude[OBJECT_MOON] - set.longitude[OBJECT_SUN];
+      bool night = settings.night_parts_mode == -1 ||
+                   (settings.night_parts_mode == 0 && house_of(set.longitude[OBJECT_SUN]) <= 6);
+      if (night) d = -d;
+      set.longitude[OBJECT_FORTUNE] = normalize_degrees(ascendant + d);
+      set.longitude[OBJECT_VERTEX] = vertex;
+      set.longitude[OBJECT_EAST_POINT] = compute_east_point();
 
-    for (int i = 1; i <= SIGN_COUNT; ++i) set.longitude[OBJECT_ASCENDANT - 1 + i] = set.cusp[i];
-    if (!settings.cusps_as_house_positions) {
-      set.longitude[OBJECT_ASCENDANT] = ascendant;
-      set.longitude[OBJECT_MIDHEAVEN] = midheaven;
-      set.longitude[OBJECT_DESCENDANT] = normalize_degrees(ascendant + 180.0);
-      set.longitude[OBJECT_NADIR] = normalize_degrees(midheaven + 180.0);
+      for (int i = 1; i <= SIGN_COUNT; ++i) set.longitude[OBJECT_ASCENDANT - 1 + i] = set.cusp[i];
+      if (!settings.cusps_as_house_positions) {
+        set.longitude[OBJECT_ASCENDANT] = ascendant;
+        set.longitude[OBJECT_MIDHEAVEN] = midheaven;
+        set.longitude[OBJECT_DESCENDANT] = normalize_degrees(ascendant + 180.0);
+        set.longitude[OBJECT_NADIR] = normalize_degrees(midheaven + 180.0);
+      }
     }
     // The points turn with the Earth: one turn a day.
     for (int i = OBJECT_FORTUNE; i <= OBJECT_LAST_CUSP; ++i) set.velocity[i] = TWO_PI;
@@ -334,6 +350,12 @@ double cast_positions() {
   }
   chart = saved;
   return julian_centuries;
+}
+
+}  // namespace
+
+double cast_positions() {
+  return cast_positions_of(true, true);
 }
 
 void apply_display_transforms() {
@@ -427,12 +449,11 @@ bool positions_transformed() {
 
 }  // namespace
 
-double cast_search_step(const ChartRecord& chart, int set, bool with_houses) {
+double cast_search_step(const ChartRecord& chart, int set, bool with_houses, bool with_latitudes) {
   chart_slots[SLOT_CURRENT] = chart;
-  const int system = settings.house_system;
-  if (!with_houses && !settings.flip_houses) settings.house_system = HOUSES_NULL;
-  const double centuries = cast_positions();
-  settings.house_system = system;
+  // Right ascensions are turned from longitude and latitude together.
+  const double centuries =
+      cast_positions_of(with_houses || settings.flip_houses, with_latitudes || settings.right_ascension);
   if (positions_transformed()) apply_display_transforms();
   if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
   return centuries;

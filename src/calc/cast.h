@@ -30,13 +30,15 @@ double cast_chart_into(const ChartRecord& chart, int set);
 double cast_positions_into(const ChartRecord& chart, int set);
 // Casts chart into set for a step of a search through the displayed chart
 // (day events, transits, the ephemeris), which reads only longitudes,
-// latitudes and velocities: the display transforms run only when one of
+// velocities and, with with_latitudes, latitudes (without, those of the
+// planets, the Moon and the node are 0): the display transforms run only when one of
 // them changes those, so the houses of the set may be left as an earlier
 // cast placed them. Without with_houses the step reads none of Fortune, the
-// Vertex, the East Point and the cusps (18..32), and the cusps are not
-// worked out (the null system stands in, unless flipped houses need the
-// real ones).
-double cast_search_step(const ChartRecord& chart, int set, bool with_houses);
+// Vertex, the East Point and the cusps (18..32), and neither the angles nor
+// the cusps are worked out (unless flipped houses need them): those
+// objects are left at 0, and midheaven, ascendant and ramc as an earlier
+// cast left them.
+double cast_search_step(const ChartRecord& chart, int set, bool with_houses, bool with_latitudes);
 bool restore_main_chart();
 double recast_main_chart();
 
@@ -45,8 +47,10 @@ double recast_main_chart();
 // Converts slot 0 in place to decimal Greenwich hours, decimal degrees of
 // longitude and a latitude in radians (within 89.9999 degrees of the
 // equator), and sets chart_day_number, julian_centuries, obliquity and
-// zodiac_offset. Returns the sidereal correction in degrees.
-double prepare_chart_time();
+// zodiac_offset. Returns the sidereal correction in degrees; without
+// with_correction, for a tropical chart without stars, which read no
+// correction, 0 instead.
+double prepare_chart_time(bool with_correction = true);
 // Sets ramc (radians) from the sidereal time and returns in vertex the
 // longitude of the Vertex, degrees, offset included.
 void compute_vertex(double& vertex);

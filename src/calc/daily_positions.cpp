@@ -20,5 +20,6 @@ void cast_day_at_main_time(int month, int day, int year) {
   chart.month = month;
   chart.day = day;
   chart.year = year;
-  cast_search_step(chart, SET_CURRENT, false);
+  // Latitudes are shown with parallels only.
+  cast_search_step(chart, SET_CURRENT, false, settings.parallels);
 }

@@ -12,6 +12,6 @@ ObjectList ephemeris_objects();
 // Casts the main chart's clock time, daylight offset, zone and place on the
 // given date into position_sets[SET_CURRENT], the positions of the shown
 // objects only: neither cusps nor houses are worked out unless a display
-// transform needs them. Slot 0 holds that chart
+// transform needs them, nor latitudes unless parallels are shown. Slot 0 holds that chart
 // afterwards; recast_main_chart() puts the main chart back.
 void cast_day_at_main_time(int month, int day, int year);

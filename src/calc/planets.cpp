@@ -1,5 +1,6 @@
 #include "calc/planets.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calc/angles.h"
@@ -34,7 +35,9 @@ bool from_elements(int object, bool uranians) {
 // (1e300, "inf", "nan"); a coordinate or rate they make unusable is taken as
 // 0 so that no NaN or infinity reaches a display or a search.
 double finite_or_zero(double x) {
-  return std::isfinite(x) ? x : 0.0;
+  // One comparison (false for NaN and both infinities) costs less here
+  // than the classification of std::isfinite.
+  return std::fabs(x) <= DBL_MAX ? x : 0.0;
 }
 
 // The orbit-plane position and velocity of one body, turned into the ecliptic.
@@ -173,11 +176,12 @@ void apply_perturbations(int object, double& x, double& y, double& z) {
   }
 }
 
-void rect_to_ecliptic(int object, double correction) {
+void rect_to_ecliptic(int object, double correction, bool latitude_wanted) {
   PositionSet& set = position_sets[SET_CURRENT];
   double p, r, q, ignored;
   rect_to_polar(space_x[object], space_y[object], p, r);
   set.longitude[object] = normalize_degrees(p * DEGREES_PER_RADIAN - correction + zodiac_offset);
+  if (!latitude_wanted) return;
   rect_to_polar(r, space_z[object], q, ignored);
   if (settings.center_object == 1 && object == 1) q = 0.0;
   double latitude = q * DEGREES_PER_RADIAN;
@@ -186,7 +190,7 @@ void rect_to_ecliptic(int object, double correction) {
   set.latitude[object] = latitude;
 }
 
-void compute_planets() {
+void compute_planets(bool latitudes) {
   PositionSet& set = position_sets[SET_CURRENT];
   const bool uranians = settings.include_uranians;
   // Ecliptic velocity vectors, AU per day, kept for the change of centre.
@@ -198,8 +202,10 @@ void compute_planets() {
 
   // The bodies from orbital elements, and Kepler's equation for them by
   // fixed-point iteration, always five rounds, all bodies side by side.
-  std::array<int, BASE_OBJECT_COUNT> body{};
-  std::array<double, BASE_OBJECT_COUNT> mean_anomaly{}, eccentricity{}, anomaly{};
+  // (Only the first bodies entries are ever read: the arrays are left
+  // uncleared, which the cast would otherwise pay for at every step.)
+  std::array<int, BASE_OBJECT_COUNT> body;
+  std::array<double, BASE_OBJECT_COUNT> mean_anomaly, eccentricity, anomaly;
   int bodies = 0;
   for (int i = 1; i < BASE_OBJECT_COUNT; ++i) {
     if (!from_elements(i, uranians)) continue;
@@ -227,7 +233,7 @@ void compute_planets() {
     space_y[i] = y;
     space_z[i] = z;
     // Object 1 here is the Earth, whose heliocentric place is kept below.
-    if (i == 1 || !placed_again || i == centre) rect_to_ecliptic(i, 0.0);
+    if (i == 1 || !placed_again || i == centre) rect_to_ecliptic(i, 0.0, latitudes);
   }
 
   // What was computed for object 1 is the Earth's heliocentric orbit; the
@@ -252,7 +258,7 @@ void compute_planets() {
   }
   if (centre < 0 || centre >= BASE_OBJECT_COUNT) return;
 
-  std::array<double, BASE_OBJECT_COUNT> heliocentric_rate{};
+  std::array<double, BASE_OBJECT_COUNT> heliocentric_rate;
   for (int i = 0; i < BASE_OBJECT_COUNT; ++i) heliocentric_rate[i] = set.velocity[i];
   for (int i = 0; i < BASE_OBJECT_COUNT; ++i) {
     if (i == 2 || i == centre) continue;
@@ -276,7 +282,7 @@ void compute_planets() {
       correction = finite_or_zero(std::sqrt(x * x + y * y + z * z) * LIGHT_DAYS_PER_AU * set.velocity[i] *
                                   DEGREES_PER_RADIAN);
     }
-    rect_to_ecliptic(i, correction);
+    rect_to_ecliptic(i, correction, latitudes);
     if (settings.listing_relative_speed) {
       // A body with no heliocentric motion (only from a hand-edited orbit)
       // shows 0 rather than a division by zero.
@@ -288,7 +294,7 @@ void compute_planets() {
 }
 
 void compute_moon_and_node(double& moon_longitude, double& moon_latitude, double& node_longitude,
-                           double& node_latitude) {
+                           double& node_latitude, bool latitude) {
   const double T = julian_centuries;
   // Fundamental arguments in arc-seconds.
   const double L = 973563.0 + 1732564379.0 * T - 4.0 * T * T;   // Moon's mean longitude
@@ -311,11 +317,14 @@ void compute_moon_and_node(double& moon_longitude, double& moon_latitude, double
                                   45 * s(2 * F + l) + 40 * s(l - 2 * F);
   moon_longitude = normalize_degrees((L + longitude_series) / 3600.0 + zodiac_offset);
 
-  const double latitude_series = 18461.5 * s(F) + 1010 * s(l + F) - 999 * s(F - l) - 624 * s(F - 2 * d) +
-                                 199 * s(F + 2 * d - l) - 167 * s(l + F - 2 * d) + 117 * s(F + 2 * d) +
-                                 62 * s(2 * l + F) - 33 * s(F - 2 * d - l) - 32 * s(F - 2 * l) -
-                                 30 * s(m + F - 2 * d);
-  moon_latitude = std::fmod(latitude_series / 3600.0, 360.0);
+  moon_latitude = 0.0;
+  if (latitude) {
+    const double latitude_series = 18461.5 * s(F) + 1010 * s(l + F) - 999 * s(F - l) - 624 * s(F - 2 * d) +
+                                   199 * s(F + 2 * d - l) - 167 * s(l + F - 2 * d) + 117 * s(F + 2 * d) +
+                                   62 * s(2 * l + F) - 33 * s(F - 2 * d - l) - 32 * s(F - 2 * l) -
+                                   30 * s(m + F - 2 * d);
+    moon_latitude = std::fmod(latitude_series / 3600.0, 360.0);
+  }
 
   double node = N;
   if (settings.true_node) {

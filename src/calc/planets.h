@@ -21,7 +21,8 @@
 // included), latitude (degrees) and velocity (radians per day, or a ratio to
 // the heliocentric rate with relative speeds) of each computed object; in
 // space_x/y/z its rectangular ecliptic coordinates in AU from the centre.
-void compute_planets();
+// Without latitudes the latitudes are left as they are.
+void compute_planets(bool latitudes = true);
 
 // Given an element polynomial q0 + q1 T + q2 T^2 in degrees; returns its
 // value at julian_centuries in radians.
@@ -53,14 +54,16 @@ void apply_perturbations(int object, double& x, double& y, double& z);
 // Given an object 0..40 whose space_x/y/z hold its position from the centre,
 // and a correction in degrees subtracted from the longitude (light time);
 // sets its longitude (degrees 0..360, zodiac_offset included) and latitude
-// (degrees -90..90) in position_sets[SET_CURRENT].
-void rect_to_ecliptic(int object, double correction);
+// (degrees -90..90) in position_sets[SET_CURRENT], the latitude only when
+// asked for.
+void rect_to_ecliptic(int object, double correction, bool latitude = true);
 
 // Given julian_centuries, zodiac_offset and settings.true_node; returns the
 // Moon's geocentric longitude and latitude and the longitude of the mean (or
-// true) ascending node, in degrees; the node's latitude is 0.
+// true) ascending node, in degrees; the node's latitude is 0. Without
+// latitude the Moon's latitude is given as 0, its series left out.
 void compute_moon_and_node(double& moon_longitude, double& moon_latitude, double& node_longitude,
-                           double& node_latitude);
+                           double& node_latitude, bool latitude = true);
 
 // Given adjust in degrees (0 for sidereal charts, else minus the sidereal
 // correction); sets longitude, latitude (degrees) and velocity (radians per

@@ -3,15 +3,17 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
+// The texts are offsets into atlas_text (atlas_string gives the text).
 struct AtlasPlace {
-  const char* name;     // as the gazetteer writes it, UTF-8
-  const char* key;      // folded: lower case, accents taken off
-  const char* country;  // ISO 3166 two-letter code
-  const char* region;   // first-level region code (US states by their letters), or empty
-  double longitude;     // degrees, east positive
-  double latitude;      // degrees, north positive
-  int zone;             // index into atlas_zones
+  std::uint32_t name;     // as the gazetteer writes it, UTF-8
+  std::uint32_t key;      // folded: lower case, accents taken off
+  std::uint32_t country;  // ISO 3166 two-letter code
+  std::uint32_t region;   // first-level region code (US states by their letters), or empty
+  double longitude;       // degrees, east positive
+  double latitude;        // degrees, north positive
+  int zone;               // index into atlas_zones
   int population;
 };
 
@@ -24,6 +26,13 @@ struct AtlasFold {
 inline constexpr int ATLAS_PLACE_COUNT = 24323;
 inline constexpr int ATLAS_ZONE_COUNT = 321;
 inline constexpr int ATLAS_FOLD_COUNT = 922;
+inline constexpr int ATLAS_TEXT_SIZE = 471100;
+
+// Every text of the places, each ended by a NUL.
+extern const char atlas_text[ATLAS_TEXT_SIZE];
+inline const char* atlas_string(std::uint32_t offset) {
+  return atlas_text + offset;
+}
 
 // Sorted by key, the most populous first among places of the same key.
 extern const std::array<AtlasPlace, ATLAS_PLACE_COUNT> atlas_places;

@@ -552,9 +552,9 @@ PlaceSearch find_place(const std::string& text) {
   if (key.empty()) return search;
   const auto gather = [&](const std::string& wanted) {
     for (const AtlasPlace& place : atlas_places) {
-      if (wanted != place.key) continue;
-      if (!country.empty() && country != place.country) continue;
-      if (!region.empty() && region != upper(place.region)) continue;
+      if (wanted != atlas_string(place.key)) continue;
+      if (!country.empty() && country != atlas_string(place.country)) continue;
+      if (!region.empty() && region != upper(atlas_string(place.region))) continue;
       search.candidates.push_back(&place);
     }
   };
@@ -583,8 +583,9 @@ bool is_zone_name(const std::string& name) {
 }
 
 std::string place_label(const AtlasPlace& place) {
-  std::string label = std::string(place.name) + ", " + place.country;
-  if (place.region[0] != '\0') label += std::string("-") + place.region;
+  std::string label = std::string(atlas_string(place.name)) + ", " + atlas_string(place.country);
+  const char* region = atlas_string(place.region);
+  if (region[0] != '\0') label += std::string("-") + region;
   return label;
 }
 

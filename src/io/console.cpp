@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "data/settings.h"
@@ -58,6 +59,32 @@ void pause_scrolling() {
 
 void print_text(const char* text) {
   if (text == nullptr) return;
+  if (!settings.clip_text) {
+    // Unclipped, only the newlines count: the text goes out a line at a
+    // time, or whole where no page can fill.
+    const char* end = text + std::strlen(text);
+    const bool counted = text_out == stdout;
+    const char* line = text;
+    for (;;) {
+      const char* newline =
+          static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+      if (newline == nullptr) break;
+      line = newline + 1;
+      text_column = 0;
+      if (!counted) continue;
+      ++text_line_count;
+      if (settings.page_rows > 0 && text_line_count >= settings.page_rows) {
+        fwrite_unlocked(text, 1, static_cast<std::size_t>(line - text), text_out);
+        pause_scrolling();
+        // The answer may have switched clipping on for the rest.
+        print_text(line);
+        return;
+      }
+    }
+    text_column += static_cast<int>(end - line);
+    fwrite_unlocked(text, 1, static_cast<std::size_t>(end - text), text_out);
+    return;
+  }
   // Characters go out in runs between the places where one is dropped or a
   // page is full, in the order they come.
   const char* run = text;

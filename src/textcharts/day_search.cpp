@@ -61,13 +61,14 @@ int search_one_day(int month, int day, int year, bool progressed, int divisions,
   chart.year = year;
   const double step = 24.0 / divisions * 60.0;
   const bool with_houses = has_house_points(objects);
+  // The events are of longitudes and motions alone.
   auto cast_step = [&](int n) {
     if (progressed) {
       progression_jd = chart_julian_day(month, day + n, year, 0.0, main.daylight, main.zone);
-      cast_search_step(main, SET_SECOND, with_houses);
+      cast_search_step(main, SET_SECOND, with_houses, false);
     } else {
       chart.time = decimal_to_hm(n * 24.0 / divisions);
-      cast_search_step(chart, SET_SECOND, with_houses);
+      cast_search_step(chart, SET_SECOND, with_houses, false);
     }
   };
 

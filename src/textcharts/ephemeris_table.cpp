@@ -23,6 +23,7 @@ class RowText {
  public:
   RowText() { text_.reserve(1024); }
   void add(const char* piece) { text_ += piece; }
+  void add(const char* piece, std::size_t length) { text_.append(piece, length); }
   void color(int c) {
     if (!settings.ansi_color) return;
     flush();
@@ -76,19 +77,23 @@ void add_entry(RowText& row, int object, const PositionSet& set) {
     const int whole = static_cast<int>(longitude);
     const int sign = whole / 30 + 1;
     const int degree = whole - 30 * (sign - 1);
-    const int minute = static_cast<int>((longitude - std::floor(longitude)) * 60.0);
+    // (For a longitude of 0 or more the whole degrees are its floor.)
+    const double floor = longitude >= 0.0 ? static_cast<double>(whole) : std::floor(longitude);
+    const int minute = static_cast<int>((longitude - floor) * 60.0);
     if (sign >= 1 && sign <= 12 && degree >= 0 && minute >= 0 && minute <= 59) {
-      // "%2d%s%02d" written out: the table's hot loop formats some 60,000 of these.
+      // "%2d%s%02d" and the motion mark written out: the table's hot loop
+      // formats some 60,000 of these.
       cell[0] = degree >= 10 ? static_cast<char>('0' + degree / 10) : ' ';
       cell[1] = static_cast<char>('0' + degree % 10);
       cell[2] = sign_abbrevs[sign][0];
       cell[3] = sign_abbrevs[sign][1];
       cell[4] = static_cast<char>('0' + minute / 10);
       cell[5] = static_cast<char>('0' + minute % 10);
-      cell[6] = '\0';
-    } else {
-      std::snprintf(cell, sizeof cell, "%2d%s%02d", degree, sign_abbrevs[wrap_house(sign)], minute);
+      cell[6] = set.velocity[object] < 0.0 ? '.' : ' ';
+      row.add(cell, 7);
+      return;
     }
+    std::snprintf(cell, sizeof cell, "%2d%s%02d", degree, sign_abbrevs[wrap_house(sign)], minute);
     row.add(cell);
   }
   row.add(set.velocity[object] < 0.0 ? "." : " ");
@@ -101,9 +106,9 @@ void print_month(int month, int year, const ObjectList& objects) {
   for (int day = 1; day <= days_in_month(month, year); day = add_days_across_reform(month, day, year, 1)) {
     cast_day_at_main_time(month, day, year);
     row.add(format_date(month, day, year, -1));
-    row.add(" ");
+    row.add(" ", 1);
     for (int n = 0; n < objects.count; ++n) add_entry(row, objects.object[n], set);
-    row.add("\n");
+    row.add("\n", 1);
     row.flush();
     set_text_color(-1);
   }

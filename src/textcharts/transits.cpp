@@ -37,10 +37,10 @@ void exchange_restrictions() {
 }
 
 // Casts the sky of one step into SET_SECOND; with_houses when a transiting
-// point needs the houses.
+// point needs the houses. The search reads no latitudes.
 void cast_transit_step(const ChartRecord& chart, bool with_houses) {
   exchange_restrictions();
-  cast_search_step(chart, SET_SECOND, with_houses);
+  cast_search_step(chart, SET_SECOND, with_houses, false);
   exchange_restrictions();
 }
 
@@ -86,6 +86,8 @@ void print_transit(const TransitEvent& transit, int search_month, int search_yea
 void search_transits(bool progressed) {
   const ChartRecord search = chart_slots[SLOT_SEARCH];
   const ChartRecord main = chart_slots[SLOT_MAIN];
+  const bool saved_progress = settings.progress;
+  const double saved_progression_jd = progression_jd;
   NatalChart natal;
   natal.longitude = position_sets[SET_CURRENT].longitude;
   natal.velocity = position_sets[SET_CURRENT].velocity;
@@ -97,8 +99,14 @@ void search_transits(bool progressed) {
   const int aspects = return_search ? 1 : settings.aspect_count;
 
   ObjectList natal_objects, transiting;
-  for (int i = 0; i < OBJECT_COUNT; ++i)
-    if (natal_shown(i)) natal_objects.object[natal_objects.count++] = i;
+  for (int i = 0; i < OBJECT_COUNT; ++i) {
+    if (!natal_shown(i)) continue;
+    // Fortune, the Vertex, the East Point and the cusps turn once a day: in
+    // a month of a dozen steps their returns would be found at moments
+    // that the steps' rounds happen to give, so they are not looked for.
+    if (return_search && cusps_off && i >= OBJECT_FORTUNE && i <= OBJECT_LAST_CUSP) continue;
+    natal_objects.object[natal_objects.count++] = i;
+  }
   for (int j = 0; j <= LAST_TRANSITING; ++j) {
     if (transit_restricted[j] || j == settings.center_object) continue;
     if (cusps_off && j >= OBJECT_FORTUNE && j <= OBJECT_LAST_CUSP) continue;
@@ -166,8 +174,11 @@ void search_transits(bool progressed) {
   }
   if (total == 0) print_text("No transits found.\n");
 
+  // The displays after the search read the main chart as the action cast
+  // it, progressed by "-p" or not.
   chart_slots[SLOT_SEARCH] = search;
-  settings.progress = false;
+  settings.progress = saved_progress;
+  progression_jd = saved_progression_jd;
   recast_main_chart();
 }
 
@@ -200,7 +211,8 @@ void print_transit_influences(bool progressed) {
         chart_julian_day(search.month, search.day, search.year, main.time, main.daylight, main.zone);
     chart = main;
   }
-  cast_search_step(chart, SET_SECOND, true);
+  // The grid of parallels compares latitudes.
+  cast_search_step(chart, SET_SECOND, true, true);
   object_restricted = restricted;
 
   // With the natal bodies held still, a negative orb means the transiting

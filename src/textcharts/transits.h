@@ -6,7 +6,7 @@
 // Steps through the searched span, casting the sky (or the progressed chart)
 // at each step, and prints every aspect a transiting body completes to a
 // point of the main chart, in time order. Afterwards SLOT_SEARCH is as it
-// was, progression is off and the main chart is cast again.
+// was, the progression is as it was and the main chart is cast again.
 void search_transits(bool progressed);
 
 // The aspects the sky of the searched date (or the progressed chart of it)

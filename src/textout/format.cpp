@@ -169,6 +169,22 @@ const char* format_date(int month, int day, int year, int style) {
       break;
     case -1: {
       int two_digits = static_cast<int>(std::llabs(static_cast<long long>(year)) % 100);
+      const int first = dmy ? day : month, second = dmy ? month : day;
+      if (first >= 0 && first <= 99 && second >= 0 && second <= 99) {
+        // "%2d/%2d/%2d" written out: the ephemeris prints one a row.
+        const auto two_places = [](char* at, int n) {
+          at[0] = n >= 10 ? static_cast<char>('0' + n / 10) : ' ';
+          at[1] = static_cast<char>('0' + n % 10);
+        };
+        const char separator = dmy ? '-' : '/';
+        two_places(buffer, first);
+        buffer[2] = separator;
+        two_places(buffer + 3, second);
+        buffer[5] = separator;
+        two_places(buffer + 6, two_digits);
+        buffer[8] = '\0';
+        break;
+      }
       if (dmy)
         std::snprintf(buffer, sizeof buffer, "%2d-%2d-%2d", day, month, two_digits);
       else

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "calc/angles.h"
 
@@ -41,6 +43,47 @@ TEST(Angles, NormalizeRadiansEndsForAnyInput) {
     EXPECT_GE(r, 0.0) << x;
     EXPECT_LT(r, TWO_PI) << x;
   }
+}
+
+// Reduction by one subtraction of 2pi at a time, rounding every step: the
+// reduction of the mean anomalies, which the positions depend on to the last
+// bit, whatever shortcut normalize_radians takes.
+double reduced_turn_by_turn(double x) {
+  while (x >= TWO_PI) x -= TWO_PI;
+  while (x < 0.0) x += TWO_PI;
+  return x;
+}
+
+TEST(Angles, NormalizeRadiansMatchesTheTurnByTurnLoopToTheLastBit) {
+  std::vector<double> inputs;
+  // Each side of every multiple of 2pi and of every binade edge up to 2^14,
+  // a few units in the last place apart.
+  std::vector<double> edges;
+  for (int n = 1; n < 2700; ++n) edges.push_back(n * TWO_PI);
+  for (int e = 2; e <= 14; ++e) edges.push_back(std::ldexp(1.0, e));
+  for (double edge : edges) {
+    double below = edge, above = edge;
+    for (int k = 0; k < 4; ++k) {
+      inputs.push_back(below = std::nextafter(below, 0.0));
+      inputs.push_back(above = std::nextafter(above, HUGE_VAL));
+    }
+    inputs.push_back(edge);
+  }
+  // And a spread of values with odd and even last bits.
+  std::uint64_t state = 88172645463325252ull;
+  for (int k = 0; k < 50000; ++k) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    inputs.push_back(static_cast<double>(state >> 11) * 0x1p-53 * 17000.0);
+  }
+  int mismatches = 0;
+  for (double x : inputs) {
+    const double expected = reduced_turn_by_turn(x);
+    if (normalize_radians(x) != expected && ++mismatches <= 5)
+      ADD_FAILURE() << std::hexfloat << x << " gives " << normalize_radians(x) << ", not " << expected;
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Angles, WrapHouse) {

@@ -581,3 +581,62 @@ TEST_F(Cast, ExtremesGiveNumbersNeverFailures) {
 }
 
 }  // namespace
+
+// A search step leaves out what its display does not read, but what it
+// does read must be the full cast's to the last bit, in every frame.
+TEST_F(Cast, SearchStepGivesTheFullCastsPositionsOfWhatItComputes) {
+  struct Variant {
+    const char* name;
+    void (*apply)();
+  } variants[] = {
+      {"plain", [] {}},
+      {"heliocentric", [] { settings.center_object = 1; }},
+      {"from Jupiter", [] { settings.center_object = 6; }},
+      {"right ascension", [] { settings.right_ascension = true; }},
+      {"harmonic and true node",
+       [] {
+         settings.harmonic = 3;
+         settings.true_node = true;
+       }},
+      {"uranians and stars",
+       [] {
+         settings.include_uranians = true;
+         settings.include_stars = 'z';
+       }},
+      {"solar arc",
+       [] {
+         settings.progress = settings.solar_arc = true;
+         progression_jd = 2451545.0;
+       }},
+      {"flipped houses", [] { settings.flip_houses = true; }},
+  };
+  for (const Variant& v : variants) {
+    for (bool with_houses : {false, true}) {
+      for (bool with_latitudes : {false, true}) {
+        reset_globals();
+        v.apply();
+        const ChartRecord chart = {3, 21, 1987, 4.15, 0.0, -2.0, 13.25, 52.31, "", ""};
+        chart_slots[SLOT_CURRENT] = chart;
+        cast_chart();
+        const PositionSet full = position_sets[SET_CURRENT];
+        // Something else in between, as a search has.
+        chart_slots[SLOT_CURRENT] = {1, 1, 1900, 0.0, 0.0, 0.0, 0.0, 0.0, "", ""};
+        cast_chart();
+        cast_search_step(chart, SET_SECOND, with_houses, with_latitudes);
+        const PositionSet& step = position_sets[SET_SECOND];
+        const bool latitudes = with_latitudes || settings.right_ascension;
+        const bool points = with_houses || settings.flip_houses;
+        for (int i = 0; i < OBJECT_COUNT; ++i) {
+          if (!points && i >= OBJECT_FORTUNE && i <= OBJECT_LAST_CUSP) continue;
+          SCOPED_TRACE(std::string(v.name) + " houses " + std::to_string(with_houses) + " latitudes " +
+                       std::to_string(with_latitudes) + " object " + std::to_string(i));
+          EXPECT_EQ(step.longitude[i], full.longitude[i]);
+          EXPECT_EQ(step.velocity[i], full.velocity[i]);
+          if (latitudes) {
+            EXPECT_EQ(step.latitude[i], full.latitude[i]);
+          }
+        }
+      }
+    }
+  }
+}

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -72,21 +73,28 @@ TEST_F(Places, NamesAreFoundWithoutRegardToCaseOrAccents) {
 #if ZDVN_HAVE_PLACES
 TEST_F(Places, TheAtlasHoldsWellFormedPlaces) {
   for (const AtlasPlace& place : atlas_places) {
-    ASSERT_TRUE(place.longitude >= -180.0 && place.longitude <= 180.0) << place.name;
-    ASSERT_TRUE(place.latitude >= -90.0 && place.latitude <= 90.0) << place.name;
-    ASSERT_TRUE(place.zone >= 0 && place.zone < ATLAS_ZONE_COUNT) << place.name;
-    ASSERT_GE(place.population, 15000) << place.name;
-    ASSERT_EQ(std::string(place.country).size(), 2u) << place.name;
+    for (std::uint32_t text : {place.name, place.key, place.country, place.region})
+      ASSERT_LT(text, static_cast<std::uint32_t>(ATLAS_TEXT_SIZE));
+    const char* name = atlas_string(place.name);
+    ASSERT_TRUE(place.longitude >= -180.0 && place.longitude <= 180.0) << name;
+    ASSERT_TRUE(place.latitude >= -90.0 && place.latitude <= 90.0) << name;
+    ASSERT_TRUE(place.zone >= 0 && place.zone < ATLAS_ZONE_COUNT) << name;
+    ASSERT_GE(place.population, 15000) << name;
+    ASSERT_EQ(std::string(atlas_string(place.country)).size(), 2u) << name;
   }
+  // The block of texts ends with the last one's terminator.
+  EXPECT_EQ(atlas_text[ATLAS_TEXT_SIZE - 1], '\0');
+  EXPECT_EQ(atlas_text[ATLAS_TEXT_SIZE - 2], '\0');
   // Each place is found by its own name as the gazetteer writes it: the
   // search folds the letters as the atlas tool folded the keys. Every
   // tenth of the names with letters beyond ASCII, where folds matter.
   int checked = 0;
   for (const AtlasPlace& place : atlas_places) {
-    if (std::string(place.name) == place.key || checked++ % 10 != 0) continue;
-    const PlaceSearch search = find_place(place.name);
+    const char* name = atlas_string(place.name);
+    if (std::string(name) == atlas_string(place.key) || checked++ % 10 != 0) continue;
+    const PlaceSearch search = find_place(name);
     EXPECT_NE(std::find(search.candidates.begin(), search.candidates.end(), &place), search.candidates.end())
-        << place.name;
+        << name;
   }
 }
 #endif

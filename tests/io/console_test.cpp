@@ -173,6 +173,21 @@ TEST(ConsolePause, AnswersAtTheScrollingPrompt) {
   }
 }
 
+TEST(ConsolePause, ClippingSwitchedOnAtThePauseHoldsForTheRestOfTheSameText) {
+  const auto result = childtest::run_in_child(
+      [] {
+        text_line_count = 0;
+        settings.page_rows = 1;
+        const std::string text = "a" + std::string(90, '-') + "\nb" + std::string(90, '-') + "\nc";
+        print_text(text.c_str());
+        std::printf("|column=%d\n", text_column);
+      },
+      "8\n\n");
+  const std::string prompt = "Press return to continue scrolling > ";
+  EXPECT_EQ(result.out, "a" + std::string(90, '-') + "\n" + prompt + "b" + std::string(78, '-') + "\n" +
+                            prompt + "c|column=1\n");
+}
+
 TEST(ConsolePause, SecondKSwitchesColoursOffAfterAReset) {
   const auto result = childtest::run_in_child(
       [] {

@@ -68,11 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"day_progressed", SAMPLE, {"-dpY", "2020", "2"}},
         DisplayCase{"day_solar_arc", SAMPLE, {"-dp0y", "2020"}},
         // A month of transits; the reform month; two years counted back;
-        // returns, the Moon's among them; three years of progressions.
+        // returns (the Moon's, Mercury's and the Sun's, but none of the
+        // points that turn once a day); three years of progressions.
         DisplayCase{"transit_month", SAMPLE, {"-t", "8", "1995"}},
         DisplayCase{"transit_reform", SAMPLE, {"-t", "10", "1582"}},
         DisplayCase{"transit_years_back", SAMPLE, {"-tY", "1996", "-2"}},
-        DisplayCase{"transit_returns", SAMPLE, {"-tr", "8", "1996"}},
+        DisplayCase{"transit_returns", SAMPLE, {"-tr", "7", "1996"}},
         DisplayCase{"transit_progressed", SAMPLE, {"-tpY", "2020", "3"}},
         // The aspects of the chart by strength; the transits of a date by
         // strength, and only the returns among them.
@@ -108,6 +109,7 @@ TEST(SearchesProgram, LeaveTheMainChartAsTheActionCastIt) {
       {{"-dp", "8", "2020"}, {"-D"}},
       {{"-dp0", "8", "2020"}, {"-D"}},
       {{"-E"}, {"-T", "8", "15", "2020"}},
+      {{"-t", "8", "2020"}, {"-T", "8", "15", "2020"}},
   };
   for (const Words& progressed : {Words{}, Words{"-p", "8", "1", "2020"}}) {
     for (const Case& c : cases) {

@@ -94,12 +94,36 @@ out.push("const std::array<AtlasFold, ATLAS_FOLD_COUNT> atlas_folds = {{");
 for (const [code, plain] of folds) out.push("  {0x" + code.toString(16) + ", " + quoted(plain) + "},");
 out.push("}};");
 out.push("");
-out.push("// name, folded name, country, region, longitude (east positive), latitude, zone, inhabitants");
-out.push("const std::array<AtlasPlace, ATLAS_PLACE_COUNT> atlas_places = {{");
-for (const p of places) {
-  out.push("  {" + [quoted(p.name), quoted(p.key), quoted(p.country), quoted(p.region),
-    p.lon.toFixed(5), p.lat.toFixed(5), zoneIndex.get(p.zone), p.population].join(", ") + "},");
+// The texts of the places go into one block, each once, ended by a NUL; a
+// place holds the byte offsets of its own. A table of pointers would be
+// relocated, all 1.4 MB of it, at every start of the program.
+const textOffset = new Map();
+const textLines = [];
+let textSize = 0;
+function offsetOf(text, line) {
+  if (!textOffset.has(text)) {
+    textOffset.set(text, textSize);
+    textSize += Buffer.byteLength(text, "utf8") + 1;
+    line.push(quoted(text).slice(0, -1) + '\\0"');
+  }
+  return textOffset.get(text);
 }
+const placeLines = [];
+for (const p of places) {
+  const line = [];
+  const offsets = [p.name, p.key, p.country, p.region].map((t) => offsetOf(t, line));
+  if (line.length > 0) textLines.push("  " + line.join(" "));
+  placeLines.push("  {" + [...offsets, p.lon.toFixed(5), p.lat.toFixed(5), zoneIndex.get(p.zone),
+    p.population].join(", ") + "},");
+}
+out.push("const char atlas_text[ATLAS_TEXT_SIZE] =");
+out.push(...textLines);
+out.push("  ;");
+out.push("");
+out.push("// name, folded name, country, region (offsets into atlas_text), longitude (east positive),");
+out.push("// latitude, zone, inhabitants");
+out.push("const std::array<AtlasPlace, ATLAS_PLACE_COUNT> atlas_places = {{");
+out.push(...placeLines);
 out.push("}};");
 out.push("// clang-format on");
 out.push("");
@@ -111,15 +135,17 @@ const header = [
   "#pragma once",
   "",
   "#include <array>",
+  "#include <cstdint>",
   "",
+  "// The texts are offsets into atlas_text (atlas_string gives the text).",
   "struct AtlasPlace {",
-  "  const char* name;     // as the gazetteer writes it, UTF-8",
-  "  const char* key;      // folded: lower case, accents taken off",
-  "  const char* country;  // ISO 3166 two-letter code",
-  "  const char* region;   // first-level region code (US states by their letters), or empty",
-  "  double longitude;     // degrees, east positive",
-  "  double latitude;      // degrees, north positive",
-  "  int zone;             // index into atlas_zones",
+  "  std::uint32_t name;     // as the gazetteer writes it, UTF-8",
+  "  std::uint32_t key;      // folded: lower case, accents taken off",
+  "  std::uint32_t country;  // ISO 3166 two-letter code",
+  "  std::uint32_t region;   // first-level region code (US states by their letters), or empty",
+  "  double longitude;       // degrees, east positive",
+  "  double latitude;        // degrees, north positive",
+  "  int zone;               // index into atlas_zones",
   "  int population;",
   "};",
   "",
@@ -132,6 +158,13 @@ const header = [
   `inline constexpr int ATLAS_PLACE_COUNT = ${places.length};`,
   `inline constexpr int ATLAS_ZONE_COUNT = ${zoneNames.length};`,
   `inline constexpr int ATLAS_FOLD_COUNT = ${folds.length};`,
+  `inline constexpr int ATLAS_TEXT_SIZE = ${textSize + 1};`,
+  "",
+  "// Every text of the places, each ended by a NUL.",
+  "extern const char atlas_text[ATLAS_TEXT_SIZE];",
+  "inline const char* atlas_string(std::uint32_t offset) {",
+  "  return atlas_text + offset;",
+  "}",
   "",
   "// Sorted by key, the most populous first among places of the same key.",
   "extern const std::array<AtlasPlace, ATLAS_PLACE_COUNT> atlas_places;",

@@ -343,6 +343,10 @@ def transits(main, month, year, count=None, progressed=False, returns=False, ste
                     for j in ([i] if returns else transiting):
                         if returns and i > 40:
                             continue
+                        # Without the steps of a transiting cusp, the points
+                        # that turn once a day have no returns searched.
+                        if returns and not progressed and 18 <= i <= 32:
+                            continue
                         for k in range(1, aspects + 1):
                             if not allowed(i, k, j):
                                 continue
@@ -598,7 +602,7 @@ CASES = [
     ("transit_month", lambda: transits(SAMPLE, 8, 1995)),
     ("transit_reform", lambda: transits(SAMPLE, 10, 1582)),
     ("transit_years_back", lambda: transits(SAMPLE, 0, 1996, count=-2)),
-    ("transit_returns", lambda: transits(SAMPLE, 8, 1996, returns=True)),
+    ("transit_returns", lambda: transits(SAMPLE, 7, 1996, returns=True)),
     ("transit_progressed", lambda: transits(SAMPLE, 0, 2020, count=3, progressed=True)),
     ("day_influences", lambda: day_influences(SAMPLE)),
     ("transit_influences", lambda: transit_influences(SAMPLE, 8, 15, 1995)),
