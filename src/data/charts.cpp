@@ -21,3 +21,29 @@ std::array<std::int32_t, STAR_COUNT + 1> star_order = [] {
   for (int k = 1; k <= STAR_COUNT; k++) order[k] = k;
   return order;
 }();
+
+void keep_cast_state(CastState& kept) {
+  kept = {position_sets,    chart_slots[SLOT_CURRENT],
+          julian_centuries, chart_day_number,
+          zodiac_offset,    midheaven,
+          ascendant,        ramc,
+          obliquity,        space_x,
+          space_y,          space_z,
+          star_order};
+}
+
+void restore_cast_state(const CastState& kept) {
+  position_sets = kept.sets;
+  chart_slots[SLOT_CURRENT] = kept.current;
+  julian_centuries = kept.centuries;
+  chart_day_number = kept.day_number;
+  zodiac_offset = kept.offset;
+  midheaven = kept.mc;
+  ascendant = kept.asc;
+  ramc = kept.meridian;
+  obliquity = kept.tilt;
+  space_x = kept.x;
+  space_y = kept.y;
+  space_z = kept.z;
+  star_order = kept.stars;
+}

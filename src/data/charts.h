@@ -104,3 +104,21 @@ extern std::array<double, BASE_OBJECT_COUNT> space_z;
 // Entries 1 to 47: star numbers (object 40 + number) in display order; entry 0
 // unused. Catalogue order until a cast sorts it.
 extern std::array<std::int32_t, STAR_COUNT + 1> star_order;
+
+// ---------------------------------------------------------------- the chart on display
+
+// What the action's cast left for the displays: the position sets, slot 0 and
+// the single values beside them. The displays that cast other moments (the
+// sectors, the risings, the searches, the graphic ephemeris) cast the main
+// chart again when they end, which gives back a single chart but not a
+// comparison or a composite, nor a chart given by its positions alone; the
+// action keeps this before them and puts it back after them.
+struct CastState {
+  std::array<PositionSet, POSITION_SET_COUNT> sets;
+  ChartRecord current;
+  double centuries, day_number, offset, mc, asc, meridian, tilt;
+  std::array<double, BASE_OBJECT_COUNT> x, y, z;
+  std::array<std::int32_t, STAR_COUNT + 1> stars;
+};
+void keep_cast_state(CastState& kept);
+void restore_cast_state(const CastState& kept);

@@ -103,11 +103,15 @@ void run_action() {
 
   // Days are added to a date; a chart given by its positions alone has none,
   // and moving its month off "no time or space" would cast a chart for a
-  // date nobody gave in place of the positions that were.
+  // date nobody gave in place of the positions that were. The days are
+  // counted from the date's own day number, so that the ten days dropped in
+  // October 1582 are skipped going forward and backward alike (a day of the
+  // month moved into the gap would be read as a date before the reform).
   if (settings.day_offset != 0 && chart_slots[SLOT_CURRENT].month != NO_TIME_SPACE) {
     ChartRecord& chart = chart_slots[SLOT_CURRENT];
-    day_number_to_date(day_number(chart.month, chart.day + settings.day_offset, chart.year), chart.month,
-                       chart.day, chart.year);
+    const double moved =
+        static_cast<double>(day_number(chart.month, chart.day, chart.year)) + settings.day_offset;
+    day_number_to_date(moved, chart.month, chart.day, chart.year);
   }
 
   if (settings.relationship == RELATION_NONE) {
@@ -125,7 +129,12 @@ void run_action() {
   chart_slots[SLOT_EVENT] = chart_slots[SLOT_MAIN];
 
   if (settings.graphics) {
+    // A picture that casts other moments (the ephemeris graph, the sectors)
+    // leaves the chart on display in place for the chart files.
+    CastState displayed;
+    keep_cast_state(displayed);
     run_graphics();
+    restore_cast_state(displayed);
   } else {
     print_text_charts(progressed_search);
   }
@@ -142,6 +151,11 @@ void reset_cycle_state() {
   settings.day_offset = 0;
   settings.relationship = RELATION_NONE;
   redirect_file_name = nullptr;
+  // A chart file belongs to the line that asked for it, like the redirect
+  // file: kept on, the next line's "-o" would switch it off again and a line
+  // without one would write its chart over the earlier line's file.
+  settings.write_chart_file = false;
+  settings.write_positions = false;
 
   settings.show_listing = false;
   settings.show_wheel = false;

@@ -49,6 +49,10 @@ void print_text_charts(bool progressed) {
   // expect (computed with "ignore minor cusp aspects" as the user set it).
   bool grid_current = false;
   bool shown = false;
+  // The sectors, the risings and the searches cast other moments; after
+  // each of them the chart on display is put back for the displays after it.
+  CastState displayed;
+  keep_cast_state(displayed);
 
   if (settings.show_listing) {
     separate_display();
@@ -128,6 +132,7 @@ void print_text_charts(bool progressed) {
       search_risings();
     else
       print_horizon();
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
@@ -144,6 +149,7 @@ void print_text_charts(bool progressed) {
     else
       print_chart_header();
     print_sectors();
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
@@ -171,6 +177,7 @@ void print_text_charts(bool progressed) {
   if (settings.show_day_search) {
     separate_display();
     search_day_events(progressed);
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
@@ -183,18 +190,21 @@ void print_text_charts(bool progressed) {
   if (settings.show_ephemeris) {
     separate_display();
     print_ephemeris();
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
   if (settings.show_transits) {
     separate_display();
     search_transits(progressed);
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
   if (settings.show_transit_influences) {
     separate_display();
     print_transit_influences(progressed);
+    restore_cast_state(displayed);
     text_printed = shown = true;
   }
 
