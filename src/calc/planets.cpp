@@ -56,7 +56,8 @@ void mean_anomaly_and_eccentricity(int object, double& mean_anomaly, double& e) 
 void compute_orbit(int object, double e, double E, double& x, double& y, double& z, double& vx, double& vy) {
   const OrbitalElementRecord& q = orbital_elements[orbital_element_record(object)];
   const double a = q[ELEMENT_A];
-  const double sin_e = fast_sin(E), cos_e = fast_cos(E);
+  double sin_e, cos_e;
+  fast_sincos(E, sin_e, cos_e);
 
   // Rate of the eccentric anomaly, radians per day. A semi-major axis of 0
   // (only from a hand-edited record) gives a body at rest, not a division
@@ -178,10 +179,15 @@ void apply_perturbations(int object, double& x, double& y, double& z) {
 
 void rect_to_ecliptic(int object, double correction, bool latitude_wanted) {
   PositionSet& set = position_sets[SET_CURRENT];
-  double p, r, q, ignored;
-  rect_to_polar(space_x[object], space_y[object], p, r);
+  // The angle and the distance as rect_to_polar gives them; the distance
+  // serves the latitude alone.
+  const double x = space_x[object];
+  const double y = space_y[object] == 0.0 ? POLAR_NUDGE : space_y[object];
+  const double p = angle_of_vector(x, y);
   set.longitude[object] = normalize_degrees(p * DEGREES_PER_RADIAN - correction + zodiac_offset);
   if (!latitude_wanted) return;
+  const double r = std::sqrt(x * x + y * y);
+  double q, ignored;
   rect_to_polar(r, space_z[object], q, ignored);
   if (settings.center_object == 1 && object == 1) q = 0.0;
   double latitude = q * DEGREES_PER_RADIAN;
@@ -266,9 +272,11 @@ void compute_planets(bool latitudes) {
     space_y[i] -= space_y[centre];
     space_z[i] -= space_z[centre];
   }
-  for (int i = 0; i < BASE_OBJECT_COUNT; ++i) {
-    if (i != 0 && !from_elements(i, uranians)) continue;
-    if (i == centre || (i > 1 && object_restricted[i])) continue;
+  // Placed again: the Earth (object 0, which holds its heliocentric place
+  // now) and every body computed above, each on its own.
+  for (int b = -1; b < bodies; ++b) {
+    const int i = b < 0 ? 0 : body[b];
+    if (i == centre) continue;
     const double x = space_x[i];
     const double y = space_y[i];
     const double z = space_z[i];
