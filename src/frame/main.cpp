@@ -23,6 +23,7 @@ char* fallback_words[] = {fallback_name, nullptr};
 }  // namespace
 
 int main(int argc, char** argv) {
+  buffer_standard_output();
   int count = argc;
   char** words = argv;
   if (count < 1 || words == nullptr || words[0] == nullptr) {

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
 
 #include "data/settings.h"
 #include "io/exit.h"
@@ -172,4 +175,14 @@ bool redirect_text_output(const char* name) {
 bool end_text_redirect() {
   if (text_out == redirect_file.get()) text_out = stdout;
   return !redirect_file || redirect_file.commit();
+}
+
+void buffer_standard_output() {
+#if __has_include(<unistd.h>)
+  // A table of ten years is half a megabyte: in blocks of 64 KiB it takes a
+  // few writes instead of the hundred and more of the C library's 4 KiB.
+  // (The buffer outlives main, for the flush at exit.)
+  static char buffer[1 << 16];
+  if (isatty(fileno(stdout)) == 0) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+#endif
 }

@@ -25,3 +25,7 @@ bool redirect_text_output(const char* name);
 // at standard output again. False when the file could not take all of the
 // text.
 bool end_text_redirect();
+
+// Called before anything is written: standard output going to a pipe or a
+// file gets a large block buffer; a terminal keeps its own buffering.
+void buffer_standard_output();
