@@ -2,6 +2,11 @@
 // the files it makes whole or not at all.
 #include "io/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -33,23 +38,44 @@ std::string directory_from(const char* variable) {
 constexpr int TEMPORARY_NAME_TRIES = 16;
 
 // Creates a file of a fresh name beside target: ".<name>.<random>" in its
-// directory, hidden and told apart from the file itself. The exclusive mode
-// never opens a file another run has just made. Null when the directory
-// takes no new files; name is then empty.
-std::FILE* create_temporary_beside(const std::filesystem::path& target, const char* mode, std::string& name) {
+// directory, hidden and told apart from the file itself. The exclusive
+// creation never opens a file or a link another run or user has just put
+// there, and the file is born with no more rights than given, so nobody
+// can open it who may not read the file it replaces. Null when the
+// directory takes no new files; name is then empty.
+std::FILE* create_temporary_beside(const std::filesystem::path& target, const char* mode, mode_t rights,
+                                   std::string& name) {
   static std::mt19937_64 random{std::random_device{}()};
-  const std::string exclusive = std::string(mode) + "x";
   std::filesystem::path directory = target.parent_path();
   if (directory.empty()) directory = ".";
   for (int attempt = 0; attempt < TEMPORARY_NAME_TRIES; ++attempt) {
     const std::string suffix = std::to_string(random() % 1000000000000ULL);
     name = (directory / ("." + target.filename().string() + "." + suffix)).string();
-    if (std::FILE* file = std::fopen(name.c_str(), exclusive.c_str())) return file;
-    std::error_code error;
-    if (!std::filesystem::exists(name, error)) break;  // not a clash of names: the directory refuses
+    const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
+    if (descriptor >= 0) {
+      if (std::FILE* file = ::fdopen(descriptor, mode)) return file;
+      ::close(descriptor);
+      ::unlink(name.c_str());
+      break;
+    }
+    if (errno != EEXIST) break;  // not a clash of names: the directory refuses
   }
   name.clear();
   return nullptr;
+}
+
+// Gives the new file the owner, group and rights of the one it replaces,
+// in that order, since a change of owner clears the set-id bits. False
+// when that is not allowed (a file of another user's or group's): the old
+// file is then written in place, so that it stays theirs.
+bool take_over(std::FILE* file, const struct stat& old) {
+  const int descriptor = ::fileno(file);
+  struct stat now {};
+  if (::fstat(descriptor, &now) != 0) return false;
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      ::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+    return false;
+  return ::fchmod(descriptor, old.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -60,22 +86,23 @@ bool OutputFile::open(const char* name, const char* mode) {
   // Only a plain file, or a name not taken, is replaced by another file. A
   // symbolic link is written through, as a device is: "/dev/stdout" is one,
   // and so is a link the user keeps to a file elsewhere. A file of several
-  // names is written in place too, so that every name keeps showing it.
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::symlink_status(name, error);
-  const bool free_name = status.type() == std::filesystem::file_type::not_found;
-  const bool plain_file = std::filesystem::is_regular_file(status) &&
-                          std::filesystem::hard_link_count(name, error) == 1 && !error;
+  // names is written in place too, so that every name keeps showing it. A
+  // file the user may not write is left to the open below to refuse: the
+  // rename would replace it all the same.
+  struct stat old {};
+  const bool taken = ::lstat(name, &old) == 0;
+  const bool free_name = !taken && errno == ENOENT;
+  const bool plain_file = taken && S_ISREG(old.st_mode) && old.st_nlink == 1 && ::access(name, W_OK) == 0;
   const std::filesystem::path target(name);
   if ((free_name || plain_file) && !target.filename().empty()) {
-    stream_.reset(create_temporary_beside(target, mode, temporary_));
-    if (stream_) {
+    // A new name gets the rights any newly created file gets.
+    const mode_t rights = plain_file ? (old.st_mode & 0777) : 0666;
+    stream_.reset(create_temporary_beside(target, mode, rights, temporary_));
+    if (stream_ && (!plain_file || take_over(stream_.get(), old))) {
       target_ = name;
-      // The new file keeps the access rights of the one it replaces; a new
-      // name gets those any newly created file gets.
-      if (plain_file) std::filesystem::permissions(temporary_, status.permissions(), error);
       return true;
     }
+    abandon();
   }
   temporary_.clear();
   target_ = name;

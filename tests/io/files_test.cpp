@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -103,6 +106,44 @@ TEST(OutputFile, KeepsAccessRightsLinksAndOtherNames) {
   for (const char* name : {"plain.dat", "real.dat", "link.dat", "first.dat", "second.dat"})
     EXPECT_EQ(dir.read(name), "new\n") << name;
   EXPECT_EQ(names_in(dir).size(), 5u);
+}
+
+// A file the user protected against writing stays as it is, as an fopen
+// of it would: the rename must not put a new file in its place.
+TEST(OutputFile, AFileTheUserMayNotWriteIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "every file is writable for root";
+  TempDir dir;
+  dir.write("kept.dat", "old\n");
+  fs::permissions(dir.file("kept.dat"), fs::perms::owner_read | fs::perms::group_read);
+  OutputFile file;
+  EXPECT_FALSE(file.open(dir.file("kept.dat").c_str(), "w"));
+  EXPECT_FALSE(file.commit());
+  EXPECT_EQ(dir.read("kept.dat"), "old\n");
+  EXPECT_EQ(names_in(dir).size(), 1u);
+}
+
+// Root writing a user's file leaves it the user's: the new file takes the
+// old one's owner and group, and its rights after them (a change of owner
+// clears the set-id bits).
+TEST(OutputFile, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+  TempDir dir;
+  dir.write("user.dat", "old\n");
+  const uid_t other_user = 65534;
+  const gid_t other_group = 65534;
+  ASSERT_EQ(::chown(dir.file("user.dat").c_str(), other_user, other_group), 0);
+  ::chmod(dir.file("user.dat").c_str(), 0640);
+  OutputFile file;
+  ASSERT_TRUE(file.open(dir.file("user.dat").c_str(), "w"));
+  write_text(file, "new\n");
+  EXPECT_TRUE(file.commit());
+  struct stat after {};
+  ASSERT_EQ(::stat(dir.file("user.dat").c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, other_user);
+  EXPECT_EQ(after.st_gid, other_group);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.read("user.dat"), "new\n");
+  EXPECT_EQ(names_in(dir).size(), 1u);
 }
 
 TEST(OutputFile, DevicesAreWrittenDirectlyAndTheirErrorsReported) {
