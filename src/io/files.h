@@ -18,9 +18,11 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // then, and after abandon(), the file stays as it was, and runs writing the
 // same name at once leave the output of one of them. A device, pipe or
 // terminal ("/dev/full"), a symbolic link ("/dev/stdout"), a file of
-// several names and a file whose directory takes no new files are written
-// directly instead. A file neither committed nor abandoned when it goes is
-// abandoned.
+// several names, a file whose owner or group the new file could not take
+// over and a file whose directory takes no new files are written directly
+// instead; a file the user may not write is refused, as by fopen. A
+// replaced file keeps its owner, group and access rights. A file neither
+// committed nor abandoned when it goes is abandoned.
 class OutputFile {
  public:
   OutputFile() = default;
