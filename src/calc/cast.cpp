@@ -414,6 +414,16 @@ void apply_display_transforms() {
   }
 }
 
+namespace {
+
+// Copies the positions just cast into position set set, unless it is the
+// current set itself.
+void keep_cast_in(int set) {
+  if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
+}
+
+}  // namespace
+
 double cast_chart() {
   const double centuries = cast_positions();
   apply_display_transforms();
@@ -423,7 +433,7 @@ double cast_chart() {
 double cast_chart_into(const ChartRecord& chart, int set) {
   chart_slots[SLOT_CURRENT] = chart;
   const double centuries = cast_chart();
-  if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
+  keep_cast_in(set);
   return centuries;
 }
 
@@ -431,7 +441,7 @@ double cast_positions_into(const ChartRecord& chart, int set) {
   chart_slots[SLOT_CURRENT] = chart;
   const double centuries = cast_positions();
   place_all_in_houses();
-  if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
+  keep_cast_in(set);
   return centuries;
 }
 
@@ -455,7 +465,7 @@ double cast_search_step(const ChartRecord& chart, int set, bool with_houses, boo
   const double centuries =
       cast_positions_of(with_houses || settings.flip_houses, with_latitudes || settings.right_ascension);
   if (positions_transformed()) apply_display_transforms();
-  if (set != SET_CURRENT) position_sets[set] = position_sets[SET_CURRENT];
+  keep_cast_in(set);
   return centuries;
 }
 

@@ -275,3 +275,12 @@ void sort_transits(std::vector<TransitEvent>& transits) {
     return time_order(a.time) < time_order(b.time);
   });
 }
+
+void set_event_chart(const ChartRecord& base, int month, int day, int year, double minutes) {
+  ChartRecord& event_chart = chart_slots[SLOT_EVENT];
+  event_chart = base;
+  event_chart.month = month;
+  event_chart.day = day;
+  event_chart.year = year;
+  event_chart.time = decimal_to_hm(minutes / 60.0);
+}

@@ -17,6 +17,7 @@
 #include <array>
 #include <vector>
 
+#include "calc/insertion_sort.h"
 #include "data/charts.h"
 #include "data/tables.h"
 
@@ -115,19 +116,9 @@ void find_transits(TransitTargets& plan, const std::array<double, OBJECT_COUNT>&
 // of the next, and the ten days of October 1582 that never were are passed by.
 void event_moment(int month, int day, int year, double minutes, int& out_month, int& out_day, int& out_year,
                   int& minute_of_day);
-
-// Sorts items stably, an item moving earlier only past the ones it comes
-// strictly before: the insertion sort of the search lists, which are short
-// and mostly in order already.
-template <typename T, typename Before>
-void insertion_sort(std::vector<T>& items, Before before) {
-  for (std::size_t i = 1; i < items.size(); ++i) {
-    T held = items[i];
-    std::size_t j = i;
-    for (; j > 0 && before(held, items[j - 1]); --j) items[j] = items[j - 1];
-    items[j] = held;
-  }
-}
+// Makes the chart of the last event found (SLOT_EVENT, for "set"): base with
+// the date and the time (minutes after that date's midnight) of the event.
+void set_event_chart(const ChartRecord& base, int month, int day, int year, double minutes);
 
 // Sorts events by time, earliest first; events of the same time (to a
 // millionth of a minute) keep the order they were found in.

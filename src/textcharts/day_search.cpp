@@ -29,13 +29,7 @@ void print_day_event(const DayEvent& event, int search_month, int search_day, in
   const double time = minutes + (event.time > 0.0 ? event.time - std::floor(event.time) : 0.0);
   const int hour = minutes / 60, minute = minutes - 60 * hour;
 
-  const ChartRecord& main = chart_slots[SLOT_MAIN];
-  ChartRecord& event_chart = chart_slots[SLOT_EVENT];
-  event_chart = main;
-  event_chart.month = month;
-  event_chart.day = day;
-  event_chart.year = year;
-  event_chart.time = decimal_to_hm(time / 60.0);
+  set_event_chart(chart_slots[SLOT_MAIN], month, day, year, time);
 
   const int weekday = day_of_week(month, day, year);
   const char* name = weekday_names[weekday];

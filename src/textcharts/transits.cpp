@@ -57,13 +57,7 @@ void print_transit(const TransitEvent& transit, int search_month, int search_yea
   // The month's last instant is the first of the next month.
   event_moment(search_month, 1, search_year, transit.time, month, day, year, within);
 
-  const ChartRecord& search = chart_slots[SLOT_SEARCH];
-  ChartRecord& event_chart = chart_slots[SLOT_EVENT];
-  event_chart = search;
-  event_chart.month = month;
-  event_chart.day = day;
-  event_chart.year = year;
-  event_chart.time = decimal_to_hm(within / 60.0);
+  set_event_chart(chart_slots[SLOT_SEARCH], month, day, year, within);
 
   print_formatted("%s ", format_date(month, day, year, 0));
   print_formatted("%s ", format_clock(within / 60, within % 60));
