@@ -4,8 +4,9 @@
 
 #include "calc/angles.h"
 #include "calc/cast.h"
-#include "calc/insertion_sort.h"
 #include "calc/horizon.h"
+#include "calc/insertion_sort.h"
+#include "calc/summary.h"
 #include "data/charts.h"
 #include "data/settings.h"
 
@@ -66,10 +67,6 @@ double cast_window_step(const ChartRecord& chart) {
   position_sets[SET_FIRST] = position_sets[SET_SECOND];
   cast_positions_into(chart, SET_SECOND);
   return meridian_right_ascension(position_sets[SET_SECOND]);
-}
-
-bool is_cusp_point(int i) {
-  return i >= OBJECT_FORTUNE && i <= OBJECT_LAST_CUSP;
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ bool is_cusp(int object) {
   return object >= OBJECT_ASCENDANT && object <= OBJECT_LAST_CUSP;
 }
 
+bool is_cusp_point(int object) {
+  return object >= OBJECT_FORTUNE && object <= OBJECT_LAST_CUSP;
+}
+
 void summarize_chart(ChartSummary& summary) {
   summary = ChartSummary{};
   const PositionSet& set = position_sets[SET_CURRENT];

@@ -33,3 +33,6 @@ void summarize_chart(ChartSummary& summary);
 int safe_house(int house);
 bool left_out(int object);
 bool is_cusp(int object);
+// Whether an object is one of the points that turn with the Earth: Fortune,
+// the Vertex, the East Point and the cusps (18..32).
+bool is_cusp_point(int object);

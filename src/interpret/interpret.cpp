@@ -6,6 +6,7 @@
 #include "calc/angles.h"
 #include "calc/aspects.h"
 #include "calc/cast.h"
+#include "calc/summary.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -26,10 +27,6 @@ constexpr const char* WRAP_INDENT = "  ";
 // Orbs of this many minutes make one step of strength: under 2 deg 30 the
 // strong modifier, under 5 deg the plain one, the weak one beyond.
 constexpr int MODIFIER_STEP_MINUTES = 150;
-
-bool is_cusp(int object) {
-  return object >= OBJECT_ASCENDANT && object <= OBJECT_LAST_CUSP;
-}
 
 // Objects 1 to 40 that a paragraph may be about: shown and not a cusp.
 bool interpreted(int object) {

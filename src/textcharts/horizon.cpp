@@ -4,6 +4,7 @@
 
 #include "calc/angles.h"
 #include "calc/horizon.h"
+#include "calc/summary.h"
 #include "data/charts.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -12,10 +13,6 @@
 #include "textout/format.h"
 
 namespace {
-
-bool is_cusp_point(int i) {
-  return i >= OBJECT_FORTUNE && i <= OBJECT_LAST_CUSP;
-}
 
 // The object shown in row n: the bodies up to 40 in number order, then the
 // stars in the order the cast chose.
